@@ -9,9 +9,15 @@ enum class LogLevel { Debug, Info, Warning, Error };
 
 // Writes one line to standard error (and to the sinks added below). Never pass a secret.
 void Log(LogLevel level, std::string_view message);
-inline void LogInfo(std::string_view m) { Log(LogLevel::Info, m); }
-inline void LogWarning(std::string_view m) { Log(LogLevel::Warning, m); }
-inline void LogError(std::string_view m) { Log(LogLevel::Error, m); }
+inline void LogInfo(std::string_view m) {
+    Log(LogLevel::Info, m);
+}
+inline void LogWarning(std::string_view m) {
+    Log(LogLevel::Warning, m);
+}
+inline void LogError(std::string_view m) {
+    Log(LogLevel::Error, m);
+}
 
 // Lines below this level are dropped. Default: Info.
 void SetLogLevel(LogLevel level);

@@ -1,0 +1,112 @@
+#include "engine/core/component.h"
+
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/log.h"
+
+namespace engine {
+
+Component::~Component() {
+    anchor_->alive = false;
+}
+
+Transform& Component::transform() const {
+    return object_->transform();
+}
+const std::string& Component::name() const {
+    return object_->Name();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!created_ || !object_->ActiveInHierarchy()) return;
+    if (enabled && !enableCalled_) {
+        enableCalled_ = true;
+        OnEnable();
+        AfterEnable();
+    } else if (!enabled && enableCalled_) {
+        enableCalled_ = false;
+        OnDisable();
+    }
+}
+
+void Component::HandleActivated() {
+    if (destroyRequested_) return;
+    if (!created_) {
+        created_ = true;
+        OnCreate();
+    }
+    if (object_->ActiveInHierarchy() && enabled_ && !enableCalled_ && !destroyRequested_) {
+        enableCalled_ = true;
+        OnEnable();
+        AfterEnable();
+    }
+}
+
+void Component::HandleDeactivated() {
+    if (IsBehaviour()) object_->world().StopRoutines(static_cast<Behaviour&>(*this));
+    if (enableCalled_) {
+        enableCalled_ = false;
+        OnDisable();
+    }
+}
+
+Behaviour::~Behaviour() = default;
+
+void Behaviour::AfterEnable() {
+    if (!started_) object().world().QueueStart(this);
+}
+
+void Behaviour::Invoke(std::string_view method, float seconds) {
+    if (DestroyRequested()) return;
+    if (!Methods().Find(method)) {
+        LogError("Invoke: no method '" + std::string(method) + "' on " + name());
+        return;
+    }
+    Handle<Behaviour> self(this);
+    std::string n(method);
+    object().world().ScheduleCall(this, n, seconds, [self, n] {
+        if (Behaviour* b = self.Get()) b->CallMethod(n);
+    });
+}
+
+void Behaviour::CancelInvoke() {
+    object().world().CancelCalls(this);
+}
+
+void Behaviour::CancelInvoke(std::string_view method) {
+    if (!method.empty()) object().world().CancelCalls(this, method);
+}
+
+bool Behaviour::IsInvoking(std::string_view method) const {
+    return object().world().HasCall(this, method);
+}
+
+RoutineRef Behaviour::StartRoutine(Routine routine) {
+    return object().world().StartRoutine(*this, std::move(routine));
+}
+
+void Behaviour::StopRoutine(const RoutineRef& routine) {
+    object().world().StopRoutine(routine);
+}
+
+void Behaviour::StopAllRoutines() {
+    object().world().StopRoutines(*this);
+}
+
+bool Behaviour::CallMethod(std::string_view method, const MethodArg& arg) {
+    if (const auto* fn = Methods().Find(method)) {
+        (*fn)(*this, arg);
+        return true;
+    }
+    LogError("no method '" + std::string(method) + "' on " + name());
+    return false;
+}
+
+const MethodTable& Behaviour::Methods() const {
+    static const MethodTable empty;
+    return empty;
+}
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include <exception>
+
+#include "engine/core/routine.h"
+#include "engine/core/world.h"
+#include "engine/log.h"
+
+namespace engine {
+
+void Routine::promise_type::unhandled_exception() {
+    LogError("a routine threw; gameplay code must not throw");
+    std::terminate();
+}
+
+void WaitSeconds::await_suspend(Routine::HandleType h) const {
+    auto* s = h.promise().state;
+    s->wait = WaitKind::ScaledSeconds;
+    s->resumeAt = World::Current().clock().time + static_cast<double>(seconds);
+}
+
+void WaitRealSeconds::await_suspend(Routine::HandleType h) const {
+    auto* s = h.promise().state;
+    s->wait = WaitKind::UnscaledSeconds;
+    s->resumeAt = World::Current().clock().realTime + static_cast<double>(seconds);
+}
+
+void WaitFrame::await_suspend(Routine::HandleType h) const {
+    auto* s = h.promise().state;
+    s->wait = WaitKind::NextFrame;
+    s->waitFrame = World::Current().clock().frame;
+}
+
+RoutineRef World::StartRoutine(Behaviour& owner, Routine routine) {
+    if (!owner.object().ActiveInHierarchy() || owner.DestroyRequested()) {
+        LogWarning("routine not started: '" + owner.name() + "' is inactive");
+        return {};
+    }
+    auto s = std::make_shared<RoutineState>();
+    s->handle = routine.Release();
+    s->handle.promise().state = s.get();
+    s->owner = Handle<Behaviour>(&owner);
+    s->id = nextRoutineId_++;
+    routines_.push_back(s);
+    owner.liveRoutines_++;
+    ResumeRoutine(s);
+    return RoutineRef(s);
+}
+
+void World::ResumeRoutine(const std::shared_ptr<RoutineState>& s) {
+    auto keep = s;  // the list may grow while it runs
+    s->wait = WaitKind::None;
+    s->until = nullptr;
+    s->running = true;
+    s->handle.resume();
+    s->running = false;
+    if (s->stopped || s->handle.done()) FinishRoutine(*s);
+}
+
+void World::FinishRoutine(RoutineState& s) {
+    if (s.done) return;
+    s.done = true;
+    if (Behaviour* b = s.owner.Get()) b->liveRoutines_--;
+    // Only ever reached while the routine is suspended, so its frame can go.
+    s.handle.destroy();
+    s.handle = nullptr;
+}
+
+void World::StopRoutine(const RoutineRef& routine) {
+    auto s = routine.State().lock();
+    if (!s || s->done) return;
+    s->stopped = true;
+    if (!s->running) FinishRoutine(*s);
+}
+
+void World::StopRoutines(const Behaviour& owner) {
+    if (owner.liveRoutines_ == 0) return;
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        auto& s = routines_[i];
+        if (s->done || s->owner.Get() != &owner) continue;
+        s->stopped = true;
+        if (!s->running) FinishRoutine(*s);
+    }
+}
+
+bool World::RoutineReady(const RoutineState& s) const {
+    switch (s.wait) {
+        case WaitKind::ScaledSeconds:
+            return clock_.time + 1e-6 >= s.resumeAt;
+        case WaitKind::UnscaledSeconds:
+            return clock_.realTime + 1e-6 >= s.resumeAt;
+        case WaitKind::NextFrame:
+            return clock_.frame > s.waitFrame;
+        case WaitKind::Until:
+            return !s.until || s.until();
+        case WaitKind::OtherRoutine: {
+            auto other = s.awaited.lock();
+            return !other || other->done || other->stopped;
+        }
+        case WaitKind::None:
+            return true;
+    }
+    return true;
+}
+
+void World::RunRoutines() {
+    // Each routine resumes at most once per frame; ones started during the pass wait.
+    std::size_t n = routines_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        auto s = routines_[i];
+        if (s->done || s->running) continue;
+        Behaviour* owner = s->owner.Get();
+        if (!owner || owner->DestroyRequested()) continue;
+        if (RoutineReady(*s)) ResumeRoutine(s);
+    }
+    std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& s) { return s->done; });
+}
+
+}  // namespace engine

@@ -1,0 +1,432 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/log.h"
+#include "engine/main_thread.h"
+
+namespace engine {
+namespace {
+World* gCurrent = nullptr;
+// Waits and delayed calls compare sums of frame times; this absorbs their rounding.
+constexpr double kTimeEpsilon = 1e-6;
+}  // namespace
+
+World::World() : scenes_(&Scenes()) {
+    assert(!gCurrent && "only one world at a time");
+    gCurrent = this;
+}
+
+World::~World() {
+    // Tear down as a scene unload would, so destroy steps run and subscriptions end.
+    for (auto& o : objects_)
+        if (!o->transform().Parent()) Destroy(o.get());
+    ProcessDestroys();
+    CompactObjects();
+    for (auto& r : routines_)
+        if (!r->done) FinishRoutine(*r);
+    routines_.clear();
+    gCurrent = nullptr;
+}
+
+World& World::Current() {
+    assert(gCurrent && "no world");
+    return *gCurrent;
+}
+
+bool World::Exists() {
+    return gCurrent != nullptr;
+}
+
+// Objects ------------------------------------------------------------------------------------
+
+Object* World::CreateObject(std::string name, Transform* parent) {
+    auto owned = std::make_unique<Object>(*this, std::move(name));
+    Object* o = owned.get();
+    o->order_ = nextOrder_++;
+    objects_.push_back(std::move(owned));
+    if (parent) {
+        o->transform_.parent_ = parent;
+        parent->children_.push_back(&o->transform_);
+    }
+    Register(o);
+    return o;
+}
+
+void World::Register(Object* o) {
+    Transform* p = o->transform().Parent();
+    o->Propagate(p ? p->object().ActiveInHierarchy() : true);
+}
+
+void World::RegisterBehaviour(Behaviour* b) {
+    b->order_ = nextOrder_++;
+    behaviours_.push_back(b);
+}
+
+void World::NoteActivated(Object* o) {
+    activationQueue_.emplace_back(o);
+}
+
+void World::EndBatch() {
+    if (--batchDepth_ > 0) return;
+    // Creation order: every object of the batch exists before any of their steps runs.
+    while (!activationQueue_.empty()) {
+        auto queue = std::move(activationQueue_);
+        activationQueue_.clear();
+        for (auto& h : queue)
+            if (Object* o = h.Get(); o && o->ActiveInHierarchy()) o->ActivateComponents();
+    }
+}
+
+Object* World::Instantiate(const TemplateRef& t, Vector3 position, Quaternion rotation, Transform* parent) {
+    if (!t) {
+        LogError("Instantiate: empty template");
+        return nullptr;
+    }
+    Object* root;
+    {
+        Batch batch(*this);
+        root = CreateObject(t->Name(), parent);
+        root->sourceTemplate_ = t;
+        t->Fill(*root);
+        root->transform().SetPosition(position);
+        root->transform().SetRotation(rotation);
+    }
+    return root;
+}
+
+Object* World::Instantiate(const TemplateRef& t, Transform* parent) {
+    return Instantiate(t, parent ? parent->Position() : Vector3::Zero(),
+                       parent ? parent->Rotation() : Quaternion::Identity(), parent);
+}
+
+Object* World::Copy(const Object& original, Vector3 position, Quaternion rotation, Transform* parent) {
+    if (!original.sourceTemplate_) {
+        LogError("Copy: '" + original.Name() + "' was not made from a template");
+        return nullptr;
+    }
+    return Instantiate(original.sourceTemplate_, position, rotation, parent);
+}
+
+void World::MarkDestroyRequested(Object* o) {
+    o->destroyRequested_ = true;
+    for (auto& c : o->components_) c->destroyRequested_ = true;
+    for (Transform* child : o->transform().Children()) MarkDestroyRequested(&child->object());
+}
+
+void World::Destroy(Object* object, float delay) {
+    if (!object) return;
+    if (delay > 0) {
+        Handle<Object> target(object);
+        ScheduleCall(nullptr, {}, delay, [this, target] { Destroy(target.Get()); });
+        return;
+    }
+    if (object->destroyRequested_ && object->transform().Parent() &&
+        object->transform().Parent()->object().destroyRequested_)
+        return;  // goes with its parent
+    MarkDestroyRequested(object);
+    destroyObjects_.emplace_back(object);
+}
+
+void World::Destroy(Component* component, float delay) {
+    if (!component) return;
+    if (delay > 0) {
+        Handle<Component> target(component);
+        ScheduleCall(nullptr, {}, delay, [this, target] { Destroy(target.Get()); });
+        return;
+    }
+    component->destroyRequested_ = true;
+    destroyComponents_.emplace_back(component);
+}
+
+void World::ProcessDestroys() {
+    // Destroy steps may ask for more destroys; those go in the same pass.
+    while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+        auto components = std::move(destroyComponents_);
+        destroyComponents_.clear();
+        for (auto& h : components)
+            if (Component* c = h.Get()) DestroyComponentNow(c);
+        auto objects = std::move(destroyObjects_);
+        destroyObjects_.clear();
+        for (auto& h : objects)
+            if (Object* o = h.Get()) DestroyObjectNow(o);
+    }
+    CompactObjects();
+}
+
+void World::DestroyObjectNow(Object* root) {
+    std::vector<Object*> tree;
+    auto collect = [&](const Object& o) {
+        tree.push_back(const_cast<Object*>(&o));
+        return true;
+    };
+    root->VisitTree(true, collect);
+    for (Object* o : tree) MarkDestroyRequested(o);
+    if (root->activeInHierarchy_) {
+        for (Object* o : tree) o->activeInHierarchy_ = false;
+        for (Object* o : tree) o->DeactivateComponents();
+    }
+    for (Object* o : tree)
+        for (std::size_t i = 0; i < o->components_.size(); ++i)
+            if (o->components_[i]->created_) o->components_[i]->OnDestroy();
+    for (Object* o : tree) {
+        for (auto& c : o->components_) ReleaseComponent(c.get());
+        o->anchor_->alive = false;
+    }
+    if (Transform* p = root->transform_.parent_) std::erase(p->children_, &root->transform_);
+    root->transform_.parent_ = nullptr;
+    objectsDirty_ = true;
+}
+
+void World::DestroyComponentNow(Component* c) {
+    if (c->enableCalled_) {
+        c->enableCalled_ = false;
+        c->OnDisable();
+    }
+    if (c->created_) c->OnDestroy();
+    ReleaseComponent(c);
+    auto& list = c->object_->components_;
+    auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
+    if (it != list.end()) list.erase(it);
+}
+
+void World::ReleaseComponent(Component* c) {
+    if (c->IsBehaviour()) {
+        auto* b = static_cast<Behaviour*>(c);
+        CancelCalls(b);
+        StopRoutines(*b);
+        auto it = std::find(behaviours_.begin(), behaviours_.end(), b);
+        if (it != behaviours_.end()) *it = nullptr;
+        behavioursDirty_ = true;
+    }
+    c->anchor_->alive = false;
+}
+
+void World::CompactObjects() {
+    if (behavioursDirty_) {
+        std::erase(behaviours_, nullptr);
+        behavioursDirty_ = false;
+    }
+    if (!objectsDirty_) return;
+    objectsDirty_ = false;
+    // Destructors run here, after every destroy step of the pass.
+    std::vector<std::unique_ptr<Object>> dead;
+    for (auto& o : objects_)
+        if (!o->anchor_->alive) dead.push_back(std::move(o));
+    std::erase(objects_, nullptr);
+    for (auto& o : dead) o->components_.clear();
+}
+
+// Queries ------------------------------------------------------------------------------------
+
+Object* World::FindByName(std::string_view name) const {
+    for (auto& o : objects_)
+        if (o->ActiveInHierarchy() && !o->DestroyRequested() && o->Name() == name) return o.get();
+    return nullptr;
+}
+
+std::vector<Object*> World::FindAllWithTag(std::string_view tag) const {
+    std::vector<Object*> out;
+    for (auto& o : objects_)
+        if (o->ActiveInHierarchy() && !o->DestroyRequested() && o->Tag() == tag) out.push_back(o.get());
+    return out;
+}
+
+std::vector<Object*> World::AllObjects() const {
+    std::vector<Object*> out;
+    for (auto& o : objects_)
+        if (o->anchor_->alive) out.push_back(o.get());
+    return out;
+}
+
+// The frame ----------------------------------------------------------------------------------
+
+void World::Frame(float realDelta) {
+    clock_.frame++;
+    clock_.realDelta = realDelta;
+    clock_.realTime += realDelta;
+    float scaled = std::min(realDelta * clock_.timeScale, Clock::kMaxScaledDelta);
+    clock_.delta = scaled;
+    clock_.time += scaled;
+
+    RunPendingStarts();      // (a)
+    RunPhysicsSteps();       // (b)
+    DrainMainThreadQueue();  // (c)
+    RunPasses(FramePass::Input);
+    RunPendingStarts();  // (d)
+    RunFrameSteps();
+    RunDueCalls();      // (e)
+    RunRoutines();      // (f)
+    RunLateSteps();     // (g)
+    ProcessDestroys();  // (h)
+    ProcessSceneLoad();
+    RunPasses(FramePass::EndOfFrame);
+}
+
+void World::QueueStart(Behaviour* b) {
+    if (b->startQueued_) return;
+    b->startQueued_ = true;
+    startQueue_.emplace_back(b);
+}
+
+void World::RunPendingStarts() {
+    while (!startQueue_.empty()) {
+        auto queue = std::move(startQueue_);
+        startQueue_.clear();
+        for (auto& h : queue) {
+            Behaviour* b = h.Get();
+            if (!b) continue;
+            b->startQueued_ = false;
+            // One that is inactive now starts after its next enable step instead.
+            if (b->started_ || b->destroyRequested_ || !b->enableCalled_) continue;
+            b->started_ = true;
+            b->OnStart();
+        }
+    }
+}
+
+void World::RunPhysicsSteps() {
+    while (static_cast<double>(clock_.physicsSteps + 1) * Clock::kFixedStep <= clock_.time + kTimeEpsilon) {
+        clock_.physicsSteps++;
+        clock_.physicsTime = static_cast<double>(clock_.physicsSteps) * Clock::kFixedStep;
+        clock_.inPhysicsStep = true;
+        RunPendingStarts();
+        std::size_t n = behaviours_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Behaviour* b = behaviours_[i];
+            if (b && b->started_ && b->enableCalled_ && !b->destroyRequested_) b->OnPhysicsStep();
+        }
+        RunPasses(FramePass::PhysicsContacts);
+        clock_.inPhysicsStep = false;
+    }
+}
+
+void World::RunFrameSteps() {
+    std::size_t n = behaviours_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_ && b->enableCalled_ && !b->destroyRequested_) b->OnFrame();
+    }
+}
+
+void World::RunLateSteps() {
+    std::size_t n = behaviours_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_ && b->enableCalled_ && !b->destroyRequested_) b->OnLateFrame();
+    }
+}
+
+Subscription World::AddPass(FramePass pass, std::function<void()> work) {
+    std::uint64_t id = nextPassId_++;
+    passes_->push_back(PassEntry{id, pass, std::move(work)});
+    std::weak_ptr<std::vector<PassEntry>> list = passes_;
+    return Subscription([list, id] {
+        if (auto l = list.lock()) std::erase_if(*l, [id](const PassEntry& e) { return e.id == id; });
+    });
+}
+
+void World::RunPasses(FramePass pass) {
+    auto snapshot = *passes_;
+    for (auto& e : snapshot)
+        if (e.pass == pass) e.work();
+}
+
+// Delayed calls ------------------------------------------------------------------------------
+
+void World::ScheduleCall(Behaviour* owner, std::string name, float seconds, std::function<void()> action) {
+    calls_.push_back(DelayedCall{clock_.time + static_cast<double>(seconds), nextCallSeq_++,
+                                 Handle<Behaviour>(owner), owner != nullptr, std::move(name),
+                                 std::move(action)});
+}
+
+void World::CancelCalls(const Behaviour* owner, std::string_view name) {
+    auto cancel = [&](std::vector<DelayedCall>& list) {
+        for (auto& c : list)
+            if (c.owned && c.owner.Get() == owner && (name.empty() || c.name == name)) c.cancelled = true;
+    };
+    cancel(calls_);
+    if (dueCalls_) cancel(*dueCalls_);
+}
+
+bool World::HasCall(const Behaviour* owner, std::string_view name) const {
+    return std::any_of(calls_.begin(), calls_.end(), [&](const DelayedCall& c) {
+        return !c.cancelled && c.owned && c.owner.Get() == owner && (name.empty() || c.name == name);
+    });
+}
+
+void World::RunDueCalls() {
+    // Calls scheduled while this pass runs wait for the next frame, even with no delay.
+    std::uint64_t limit = nextCallSeq_;
+    double now = clock_.time + kTimeEpsilon;
+    std::vector<DelayedCall> due;
+    std::erase_if(calls_, [&](DelayedCall& c) {
+        if (c.cancelled || (c.owned && !c.owner)) return true;
+        if (c.seq < limit && c.due <= now) {
+            due.push_back(std::move(c));
+            return true;
+        }
+        return false;
+    });
+    if (due.empty()) return;
+    std::sort(due.begin(), due.end(), [](const DelayedCall& a, const DelayedCall& b) {
+        return a.due != b.due ? a.due < b.due : a.seq < b.seq;
+    });
+    dueCalls_ = &due;
+    for (std::size_t i = 0; i < due.size(); ++i) {
+        DelayedCall& c = due[i];
+        if (c.cancelled) continue;
+        c.cancelled = true;
+        if (c.owned) {
+            Behaviour* b = c.owner.Get();
+            if (!b || b->destroyRequested_) continue;
+        }
+        auto action = std::move(c.action);
+        action();
+    }
+    dueCalls_ = nullptr;
+}
+
+// Scenes -------------------------------------------------------------------------------------
+
+bool World::LoadScene(int index) {
+    if (!scenes_->Find(index)) {
+        LogError("no scene with build index " + std::to_string(index));
+        return false;
+    }
+    requestedScene_ = index;
+    return true;
+}
+
+bool World::LoadScene(std::string_view name) {
+    const auto* e = scenes_->Find(name);
+    if (!e) {
+        LogError("no scene named '" + std::string(name) + "'");
+        return false;
+    }
+    requestedScene_ = e->index;
+    return true;
+}
+
+bool World::LoadSceneNow(int index) {
+    if (!LoadScene(index)) return false;
+    ProcessSceneLoad();
+    return true;
+}
+
+void World::ProcessSceneLoad() {
+    if (requestedScene_ < 0) return;
+    const auto* entry = scenes_->Find(requestedScene_);
+    requestedScene_ = -1;
+    if (!entry) return;
+    for (auto& o : objects_)
+        if (!o->transform().Parent() && !o->keep_ && o->anchor_->alive) Destroy(o.get());
+    ProcessDestroys();
+    activeSceneIndex_ = entry->index;
+    activeSceneName_ = entry->name;
+    Batch batch(*this);
+    entry->build(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,202 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/core/event.h"
+#include "engine/core/handle.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "engine/core/scene_registry.h"
+#include "engine/core/template.h"
+
+namespace engine {
+
+// Engine layers that hook into the frame (physics contacts, input, store commits).
+enum class FramePass { PhysicsContacts, Input, EndOfFrame };
+
+// Owns the scene objects and runs the frame. One frame, in this order:
+//  (a) pending start steps
+//  (b) while 0.02 s of scaled time has built up: pending start steps, every physics step in
+//      creation order, then the physics contact pass
+//  (c) main-thread work posted by other threads, then input
+//  (d) pending start steps, then every frame step in creation order
+//  (e) delayed calls that are due, by due time and then scheduling order
+//  (f) routine resumptions
+//  (g) every late frame step
+//  (h) deferred destroys, then a requested scene load, then end-of-frame passes
+class World {
+  public:
+    World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    // The world the game runs in; exactly one exists at a time.
+    static World& Current();
+    static bool Exists();
+
+    // Objects -------------------------------------------------------------------------------
+    // A new active object (under parent when given). Outside a batch its steps run at once.
+    Object* CreateObject(std::string name, Transform* parent = nullptr);
+    Object* Instantiate(const TemplateRef& t, Vector3 position, Quaternion rotation,
+                        Transform* parent = nullptr);
+    Object* Instantiate(const TemplateRef& t, Transform* parent = nullptr);
+    // A copy of a scene object, rebuilt from the template it was made from.
+    Object* Copy(const Object& original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+
+    // Takes effect at the end of the frame (or after `delay` scaled seconds); from the request
+    // on the target gets no further steps.
+    void Destroy(Object* object, float delay = 0);
+    void Destroy(Component* component, float delay = 0);
+
+    // While a batch is open, creation and enable steps wait until it closes, so a whole tree
+    // (a template copy, a scene) exists before any of its steps runs.
+    class Batch {
+      public:
+        explicit Batch(World& w) : world_(w) { ++world_.batchDepth_; }
+        ~Batch() { world_.EndBatch(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+      private:
+        World& world_;
+    };
+
+    // Queries over the loaded objects (active ones, in creation order) -------------------------
+    template <class T>
+    T* FindFirst() const {
+        for (auto& o : objects_) {
+            if (!o->ActiveInHierarchy() || o->DestroyRequested()) continue;
+            if (T* c = o->GetComponent<T>()) return c;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindAll(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (auto& o : objects_) {
+            if ((!includeInactive && !o->ActiveInHierarchy()) || o->DestroyRequested()) continue;
+            for (T* c : o->GetComponents<T>()) out.push_back(c);
+        }
+        return out;
+    }
+    Object* FindByName(std::string_view name) const;
+    std::vector<Object*> FindAllWithTag(std::string_view tag) const;
+    // Every live object, in creation order (tools and tests).
+    std::vector<Object*> AllObjects() const;
+
+    // Time ----------------------------------------------------------------------------------
+    const Clock& clock() const { return clock_; }
+    void SetTimeScale(float scale) { clock_.timeScale = scale < 0 ? 0 : scale; }
+
+    // Frames --------------------------------------------------------------------------------
+    void Frame(float realDelta);
+    Subscription AddPass(FramePass pass, std::function<void()> work);
+
+    // Scenes --------------------------------------------------------------------------------
+    // Loads at the end of the current frame.
+    bool LoadScene(int index);
+    bool LoadScene(std::string_view name);
+    void ReloadScene() { LoadScene(activeSceneIndex_); }
+    // Loads now; for start-up and tests, never from inside a step.
+    bool LoadSceneNow(int index);
+    int ActiveSceneIndex() const { return activeSceneIndex_; }
+    const std::string& ActiveSceneName() const { return activeSceneName_; }
+    SceneRegistry& scenes() { return *scenes_; }
+    // Tests may give a world its own registry.
+    void UseSceneRegistry(SceneRegistry& registry) { scenes_ = &registry; }
+
+    // Delayed calls and routines (reached through Behaviour) ----------------------------------
+    void ScheduleCall(Behaviour* owner, std::string name, float seconds, std::function<void()> action);
+    void CancelCalls(const Behaviour* owner, std::string_view name = {});
+    bool HasCall(const Behaviour* owner, std::string_view name) const;
+    RoutineRef StartRoutine(Behaviour& owner, Routine routine);
+    void StopRoutine(const RoutineRef& routine);
+    void StopRoutines(const Behaviour& owner);
+
+    std::size_t ObjectCount() const { return objects_.size(); }
+    std::size_t PendingCallCount() const { return calls_.size(); }
+    std::size_t RoutineCount() const { return routines_.size(); }
+
+  private:
+    friend class Object;
+    friend class Component;
+    friend class Behaviour;
+
+    struct DelayedCall {
+        double due;
+        std::uint64_t seq;
+        Handle<Behaviour> owner;
+        bool owned;
+        std::string name;
+        std::function<void()> action;
+        bool cancelled = false;
+    };
+    struct PassEntry {
+        std::uint64_t id;
+        FramePass pass;
+        std::function<void()> work;
+    };
+
+    void Register(Object* object);
+    void RegisterBehaviour(Behaviour* b);
+    void QueueStart(Behaviour* b);
+    void NoteActivated(Object* o);
+    void EndBatch();
+    bool Batching() const { return batchDepth_ > 0; }
+
+    void RunPendingStarts();
+    void RunPhysicsSteps();
+    void RunFrameSteps();
+    void RunDueCalls();
+    void RunRoutines();
+    void RunLateSteps();
+    void RunPasses(FramePass pass);
+    void ProcessDestroys();
+    void ProcessSceneLoad();
+    void DestroyObjectNow(Object* o);
+    void DestroyComponentNow(Component* c);
+    void ReleaseComponent(Component* c);
+    void MarkDestroyRequested(Object* o);
+    void CompactObjects();
+
+    void ResumeRoutine(const std::shared_ptr<RoutineState>& s);
+    void FinishRoutine(RoutineState& s);
+    bool RoutineReady(const RoutineState& s) const;
+
+    Clock clock_;
+    std::vector<std::unique_ptr<Object>> objects_;
+    std::vector<Behaviour*> behaviours_;  // creation order; null once destroyed
+    std::vector<Handle<Behaviour>> startQueue_;
+    std::vector<Handle<Object>> activationQueue_;
+    int batchDepth_ = 0;
+    std::uint64_t nextOrder_ = 0;
+
+    std::vector<DelayedCall> calls_;
+    std::vector<DelayedCall>* dueCalls_ = nullptr;
+    std::uint64_t nextCallSeq_ = 0;
+
+    std::vector<std::shared_ptr<RoutineState>> routines_;
+    std::uint64_t nextRoutineId_ = 0;
+
+    std::vector<Handle<Object>> destroyObjects_;
+    std::vector<Handle<Component>> destroyComponents_;
+    bool objectsDirty_ = false;
+    bool behavioursDirty_ = false;
+
+    std::shared_ptr<std::vector<PassEntry>> passes_ = std::make_shared<std::vector<PassEntry>>();
+    std::uint64_t nextPassId_ = 0;
+
+    SceneRegistry* scenes_;
+    int requestedScene_ = -1;
+    int activeSceneIndex_ = -1;
+    std::string activeSceneName_;
+};
+
+}  // namespace engine
