@@ -1,0 +1,11 @@
+# The game is one target over its folders, which call each other as the design does; only
+# the engine is kept apart, and nothing in it may include the game.
+set(QUARNIX_GAME_FOLDERS state services battle lobby bosses modes texts scenes)
+set(game_sources)
+foreach(folder ${QUARNIX_GAME_FOLDERS})
+  file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  list(APPEND game_sources ${folder_sources})
+endforeach()
+add_library(game STATIC ${game_sources})
+target_include_directories(game PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(game PUBLIC engine)
