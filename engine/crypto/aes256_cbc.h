@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "engine/crypto/bytes.h"
+
+namespace engine {
+
+inline constexpr std::size_t kAes256KeySize = 32;
+inline constexpr std::size_t kAesBlockSize = 16;
+
+// AES-256 in CBC mode with PKCS#7 padding. Each call starts from a fresh cipher context with the
+// given key (32 bytes) and IV (16 bytes). Nothing for a key or IV of the wrong size.
+std::optional<Bytes> Aes256CbcEncrypt(ByteView key, ByteView iv, ByteView plainText);
+// Nothing also for a cipher text that is empty, not whole blocks, or whose padding is not valid.
+std::optional<Bytes> Aes256CbcDecrypt(ByteView key, ByteView iv, ByteView cipherText);
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/crypto/bytes.h"
+
+namespace engine {
+
+// Standard alphabet with "=" padding, no line breaks.
+std::string Base64Encode(ByteView bytes);
+// Strict: the length is a multiple of 4, only the standard alphabet, "=" only as the last one or
+// two characters, unused bits zero, no blanks or line breaks. Anything else gives nothing.
+std::optional<Bytes> Base64Decode(std::string_view text);
+
+}  // namespace engine

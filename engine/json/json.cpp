@@ -1,0 +1,45 @@
+#include "engine/json/json.h"
+
+#include <limits>
+
+namespace engine {
+namespace {
+std::string Dump(const Json& value, int indent) {
+    return value.dump(indent, ' ', false, nlohmann::detail::error_handler_t::replace);
+}
+}  // namespace
+
+std::string ToPrettyJson(const Json& value) {
+    return Dump(value, kJsonIndent);
+}
+std::string ToCompactJson(const Json& value) {
+    return Dump(value, -1);
+}
+
+std::optional<Json> ParseJson(std::string_view text) {
+    try {
+        Json parsed = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+        if (parsed.is_discarded()) return std::nullopt;
+        return parsed;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::int64_t> JsonToInt64(const Json& value) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+            return std::nullopt;
+        return static_cast<std::int64_t>(number);
+    }
+    if (value.is_number_integer()) return value.get<std::int64_t>();
+    return std::nullopt;
+}
+
+std::optional<double> JsonToDouble(const Json& value) {
+    if (!value.is_number()) return std::nullopt;
+    return value.get<double>();
+}
+
+}  // namespace engine

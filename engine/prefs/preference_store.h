@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The persistent key-value store: each key holds either an integer or a text. Writing one type
+// replaces the other; reading a key as the type it does not hold gives the default.
+// Main thread only.
+class PreferenceStore {
+  public:
+    virtual ~PreferenceStore() = default;
+
+    virtual std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) const = 0;
+    virtual void SetInt(std::string_view key, std::int32_t value) = 0;
+    virtual std::string GetString(std::string_view key, std::string_view defaultValue) const = 0;
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+    virtual bool HasKey(std::string_view key) const = 0;
+    virtual void DeleteKey(std::string_view key) = 0;
+    virtual void DeleteAll() = 0;
+    // Writes everything to disk now.
+    virtual void Save() = 0;
+    // Writes what changed since the last call, as one unit. The frame loop calls it at the end of
+    // every frame and on scene change and quit.
+    virtual void CommitPending() = 0;
+};
+
+}  // namespace engine
