@@ -72,7 +72,7 @@ TEST(Settings, CommittedFileIsValidAndHoldsTheKeysTheEngineReads) {
     const Settings settings =
         Settings::LoadFile(std::filesystem::path(QUARNIX_SOURCE_DIR) / kDefaultSettingsPath);
     EXPECT_TRUE(log.Lines().empty());
-    for (const char* key : {"prefs.keyPassphrase", "prefs.valuePassphrase", "prefs.saltHex",
+    for (const char* key : {"prefs.keyPassphrase", "prefs.valuePassphrase", "prefs.salt",
                             "http.connectTimeoutSeconds", "http.requestTimeoutSeconds"})
         EXPECT_TRUE(settings.Has(key)) << key;
 }
