@@ -1,0 +1,178 @@
+#include "state/security_player_prefs.h"
+
+#include <optional>
+
+#include "engine/crypto/aes256_cbc.h"
+#include "engine/crypto/base64.h"
+#include "engine/crypto/hex.h"
+#include "engine/crypto/md5.h"
+#include "engine/crypto/pbkdf2.h"
+#include "engine/log.h"
+#include "engine/prefs/prefs.h"
+#include "engine/settings/settings.h"
+#include "engine/text/number_text.h"
+
+namespace state {
+namespace {
+
+// Compiled-in defaults; the build's settings file carries the same values.
+constexpr std::string_view kDefaultKeyPassphrase = "6e2a5028efefae664e0b2c0b9ddf5455";
+constexpr std::string_view kDefaultValuePassphrase = "72b852642d468890f518525a3c5bc4a4";
+constexpr std::string_view kDefaultSaltHex = "55d11264920f7982";
+constexpr int kIterations = 1000;
+
+struct Derived {
+    std::string saltForKey;  // Base64 of 16 bytes
+    engine::Bytes key;       // 32 bytes
+    engine::Bytes iv;        // 16 bytes
+};
+
+std::optional<Derived>& DerivedSlot() {
+    static std::optional<Derived> derived;
+    return derived;
+}
+
+Derived Derive(const SecurityKeys& keys) {
+    Derived d;
+    auto keySalt = engine::Pbkdf2HmacSha1(engine::AsBytes(keys.keyPassphrase), keys.salt, kIterations,
+                                          SecurityPlayerPrefs::blockSize / 8);
+    auto stream =
+        engine::Pbkdf2HmacSha1(engine::AsBytes(keys.valuePassphrase), keys.salt, kIterations,
+                               SecurityPlayerPrefs::keySize / 8 + SecurityPlayerPrefs::blockSize / 8);
+    if (!keySalt || !stream) {
+        engine::LogError("encrypted store: key derivation failed");
+        return d;
+    }
+    d.saltForKey = engine::Base64Encode(*keySalt);
+    d.key.assign(stream->begin(), stream->begin() + SecurityPlayerPrefs::keySize / 8);
+    d.iv.assign(stream->begin() + SecurityPlayerPrefs::keySize / 8, stream->end());
+    return d;
+}
+
+const Derived& Keys() {
+    auto& slot = DerivedSlot();
+    if (!slot) slot = Derive(SecurityKeys::FromSettings());
+    return *slot;
+}
+
+engine::PreferenceStore& Store() {
+    return engine::Prefs();
+}
+
+}  // namespace
+
+SecurityKeys SecurityKeys::FromSettings() {
+    const auto& s = engine::CurrentSettings();
+    SecurityKeys k;
+    k.keyPassphrase = s.GetString("prefs.keyPassphrase", kDefaultKeyPassphrase);
+    k.valuePassphrase = s.GetString("prefs.valuePassphrase", kDefaultValuePassphrase);
+    auto salt = engine::HexDecode(s.GetString("prefs.salt", kDefaultSaltHex));
+    if (!salt || salt->size() != 8) {
+        engine::LogError("settings: prefs.salt must be 16 hexadecimal digits; using the built-in salt");
+        salt = engine::HexDecode(kDefaultSaltHex);
+    }
+    k.salt = *salt;
+    return k;
+}
+
+void SecurityPlayerPrefs::Configure(const SecurityKeys& keys) {
+    DerivedSlot() = Derive(keys);
+}
+
+std::string SecurityPlayerPrefs::MakeHash(std::string_view text) {
+    return engine::Md5Hex(text);
+}
+
+std::string SecurityPlayerPrefs::StoredKey(std::string_view key) {
+    std::string salted(key);
+    salted += Keys().saltForKey;
+    return MakeHash(salted);
+}
+
+std::string SecurityPlayerPrefs::Encrypt(std::string_view text) {
+    const Derived& k = Keys();
+    auto cipher = engine::Aes256CbcEncrypt(k.key, k.iv, engine::AsBytes(text));
+    return cipher ? engine::Base64Encode(*cipher) : std::string();
+}
+
+std::string SecurityPlayerPrefs::Decrypt(std::string_view base64) {
+    auto cipher = engine::Base64Decode(base64);
+    if (!cipher) return {};
+    const Derived& k = Keys();
+    auto plain = engine::Aes256CbcDecrypt(k.key, k.iv, *cipher);
+    if (!plain) return {};
+    return std::string(engine::AsText(*plain));
+}
+
+void SecurityPlayerPrefs::SetSecurityValue(std::string_view key, std::string_view value) {
+    std::string plain(value);
+    engine::AppendMd5Hex(value, plain);
+    Store().SetString(StoredKey(key), Encrypt(plain));
+}
+
+std::string SecurityPlayerPrefs::GetSecurityValue(std::string_view key) {
+    std::string stored = Store().GetString(StoredKey(key), "");
+    if (stored.empty()) return {};
+    std::string plain = Decrypt(stored);
+    if (plain.size() < static_cast<std::size_t>(_hashLen)) return {};
+    std::string_view all(plain);
+    std::string_view value = all.substr(0, all.size() - _hashLen);
+    std::string_view tail = all.substr(all.size() - _hashLen);
+    if (MakeHash(value) != tail) return {};
+    return std::string(value);
+}
+
+void SecurityPlayerPrefs::SetInt(std::string_view key, std::int32_t value) {
+    SetSecurityValue(key, engine::IntegerText(value));
+}
+void SecurityPlayerPrefs::SetLong(std::string_view key, std::int64_t value) {
+    SetSecurityValue(key, engine::IntegerText(value));
+}
+void SecurityPlayerPrefs::SetFloat(std::string_view key, float value) {
+    SetSecurityValue(key, engine::FloatText(value));
+}
+void SecurityPlayerPrefs::SetDouble(std::string_view key, double value) {
+    SetSecurityValue(key, engine::DoubleText(value));
+}
+void SecurityPlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    SetSecurityValue(key, value);
+}
+
+namespace {
+template <class T, class Parse>
+T ReadTyped(std::string_view key, T defaultValue, Parse parse) {
+    std::string text = SecurityPlayerPrefs::GetSecurityValue(key);
+    if (text.empty()) return defaultValue;
+    auto v = parse(text);
+    return v ? *v : defaultValue;
+}
+}  // namespace
+
+std::int32_t SecurityPlayerPrefs::GetInt(std::string_view key, std::int32_t defaultValue) {
+    return ReadTyped(key, defaultValue, engine::ParseInt32);
+}
+std::int64_t SecurityPlayerPrefs::GetLong(std::string_view key, std::int64_t defaultValue) {
+    return ReadTyped(key, defaultValue, engine::ParseInt64);
+}
+float SecurityPlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+    return ReadTyped(key, defaultValue, engine::ParseFloat);
+}
+double SecurityPlayerPrefs::GetDouble(std::string_view key, double defaultValue) {
+    return ReadTyped(key, defaultValue, engine::ParseDouble);
+}
+std::string SecurityPlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    std::string text = GetSecurityValue(key);
+    return text.empty() ? std::string(defaultValue) : text;
+}
+
+void SecurityPlayerPrefs::DeleteKey(std::string_view key) {
+    Store().DeleteKey(StoredKey(key));
+}
+void SecurityPlayerPrefs::DeleteAll() {
+    Store().DeleteAll();
+}
+void SecurityPlayerPrefs::Save() {
+    Store().Save();
+}
+
+}  // namespace state
