@@ -1,0 +1,201 @@
+#include "engine/http/curl_http_client.h"
+
+#include <curl/curl.h>
+
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+void InitCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+long ToCurlMillis(std::chrono::milliseconds ms) {
+    return ms.count() < 0 ? 0L : static_cast<long>(std::min<long long>(ms.count(), 0x7fffffffLL));
+}
+
+struct PendingGet {
+    std::shared_ptr<HttpRequest> request;
+    HttpCallback onDone;
+};
+
+// One running transfer; its address is the easy handle's private pointer.
+struct Transfer {
+    PendingGet pending;
+    CURL* easy = nullptr;
+    std::string body;
+    char errorText[CURL_ERROR_SIZE] = {};
+};
+
+size_t AppendBody(char* data, size_t size, size_t count, void* userData) {
+    static_cast<Transfer*>(userData)->body.append(data, size * count);
+    return size * count;
+}
+
+HttpResult NetworkErrorResult(std::string message) {
+    HttpResult result;
+    result.networkError = true;
+    result.error = std::move(message);
+    return result;
+}
+
+}  // namespace
+
+struct CurlHttpClient::Worker {
+    HttpConfig config;
+    CURLM* multi = nullptr;
+    std::mutex mutex;
+    std::vector<PendingGet> incoming;                              // guarded by mutex
+    bool stopping = false;                                         // guarded by mutex
+    std::unordered_map<CURL*, std::unique_ptr<Transfer>> running;  // worker thread only
+    std::thread thread;
+
+    void Run();
+    void Start(PendingGet pending);
+    void Finish(CURL* easy, CURLcode code);
+    bool Configure(Transfer& t);
+};
+
+bool CurlHttpClient::Worker::Configure(Transfer& t) {
+    CURL* e = t.easy;
+    bool ok = true;
+    auto set = [&](CURLoption option, auto value) {
+        ok = ok && curl_easy_setopt(e, option, value) == CURLE_OK;
+    };
+    set(CURLOPT_URL, t.pending.request->Url().c_str());
+    set(CURLOPT_PRIVATE, static_cast<void*>(&t));
+    set(CURLOPT_WRITEFUNCTION, &AppendBody);
+    set(CURLOPT_WRITEDATA, static_cast<void*>(&t));
+    set(CURLOPT_ERRORBUFFER, t.errorText);
+    // Signals cannot reach a worker thread safely; time-outs are the multi loop's job anyway.
+    set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_CONNECTTIMEOUT_MS, ToCurlMillis(config.connectTimeout));
+    set(CURLOPT_TIMEOUT_MS, ToCurlMillis(config.totalTimeout));
+    // Addresses come from settings and remote texts: nothing but web requests, also after a redirect.
+    set(CURLOPT_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_FOLLOWLOCATION, 1L);
+    set(CURLOPT_MAXREDIRS, 10L);
+    set(CURLOPT_SSL_VERIFYPEER, 1L);
+    set(CURLOPT_SSL_VERIFYHOST, 2L);
+    set(CURLOPT_ACCEPT_ENCODING, "");
+    set(CURLOPT_USERAGENT, config.userAgent.c_str());
+    if (!config.caFile.empty()) set(CURLOPT_CAINFO, config.caFile.c_str());
+    return ok;
+}
+
+void CurlHttpClient::Worker::Start(PendingGet pending) {
+    auto transfer = std::make_unique<Transfer>();
+    transfer->pending = std::move(pending);
+    transfer->easy = curl_easy_init();
+    if (transfer->easy == nullptr || !Configure(*transfer) ||
+        curl_multi_add_handle(multi, transfer->easy) != CURLM_OK) {
+        if (transfer->easy != nullptr) curl_easy_cleanup(transfer->easy);
+        DeliverHttpResult(std::move(transfer->pending.request), std::move(transfer->pending.onDone),
+                          NetworkErrorResult("could not start the request"));
+        return;
+    }
+    CURL* easy = transfer->easy;
+    running.emplace(easy, std::move(transfer));
+}
+
+void CurlHttpClient::Worker::Finish(CURL* easy, CURLcode code) {
+    auto it = running.find(easy);
+    if (it == running.end()) return;
+    std::unique_ptr<Transfer> t = std::move(it->second);
+    running.erase(it);
+    HttpResult result;
+    if (code == CURLE_OK) {
+        long status = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        result.status = static_cast<int>(status);
+        result.body = std::move(t->body);
+    } else {
+        result = NetworkErrorResult(t->errorText[0] != '\0' ? t->errorText : curl_easy_strerror(code));
+    }
+    curl_multi_remove_handle(multi, easy);
+    curl_easy_cleanup(easy);
+    DeliverHttpResult(std::move(t->pending.request), std::move(t->pending.onDone), std::move(result));
+}
+
+void CurlHttpClient::Worker::Run() {
+    for (;;) {
+        std::vector<PendingGet> batch;
+        {
+            std::lock_guard lock(mutex);
+            if (stopping) break;
+            batch.swap(incoming);
+        }
+        for (auto& pending : batch) Start(std::move(pending));
+
+        int stillRunning = 0;
+        curl_multi_perform(multi, &stillRunning);
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+            if (message->msg == CURLMSG_DONE) Finish(message->easy_handle, message->data.result);
+        }
+        // Sleeps until a socket is ready, a time-out is due or Get/stop wakes it.
+        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    }
+
+    std::vector<PendingGet> leftover;
+    {
+        std::lock_guard lock(mutex);
+        leftover.swap(incoming);
+    }
+    for (auto& [easy, t] : running) {
+        curl_multi_remove_handle(multi, easy);
+        curl_easy_cleanup(easy);
+        leftover.push_back(std::move(t->pending));
+    }
+    running.clear();
+    for (auto& pending : leftover)
+        DeliverHttpResult(std::move(pending.request), std::move(pending.onDone),
+                          NetworkErrorResult("the HTTP client was shut down"));
+}
+
+CurlHttpClient::CurlHttpClient(HttpConfig config) : worker_(std::make_unique<Worker>()) {
+    InitCurlOnce();
+    worker_->config = std::move(config);
+    worker_->multi = curl_multi_init();
+    if (worker_->multi == nullptr) {
+        LogError("HTTP: could not create the transfer engine; every request will fail");
+        return;
+    }
+    worker_->thread = std::thread([w = worker_.get()] { w->Run(); });
+}
+
+CurlHttpClient::~CurlHttpClient() {
+    if (worker_->multi == nullptr) return;
+    {
+        std::lock_guard lock(worker_->mutex);
+        worker_->stopping = true;
+    }
+    curl_multi_wakeup(worker_->multi);
+    worker_->thread.join();
+    curl_multi_cleanup(worker_->multi);
+}
+
+std::shared_ptr<HttpRequest> CurlHttpClient::Get(std::string url, HttpCallback onDone) {
+    auto request = std::make_shared<HttpRequest>(std::move(url));
+    if (worker_->multi == nullptr) {
+        DeliverHttpResult(request, std::move(onDone), NetworkErrorResult("no transfer engine"));
+        return request;
+    }
+    {
+        std::lock_guard lock(worker_->mutex);
+        worker_->incoming.push_back({request, std::move(onDone)});
+    }
+    curl_multi_wakeup(worker_->multi);
+    return request;
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "engine/http/http_request.h"
+
+namespace engine {
+
+struct HttpConfig {
+    std::chrono::milliseconds connectTimeout{10000};
+    // The whole request, connection included.
+    std::chrono::milliseconds totalTimeout{30000};
+    // Certificate authorities to trust in place of the system's; empty: the system's.
+    std::string caFile;
+    std::string userAgent = "quarnix";
+};
+
+// libcurl's multi interface on one worker thread: Get only queues, the worker runs every
+// transfer at once, and results go back through the main-thread queue.
+class CurlHttpClient : public HttpClient {
+  public:
+    explicit CurlHttpClient(HttpConfig config = {});
+    // Requests still running end as network errors (delivered on the main thread as usual).
+    ~CurlHttpClient() override;
+    CurlHttpClient(const CurlHttpClient&) = delete;
+    CurlHttpClient& operator=(const CurlHttpClient&) = delete;
+
+    std::shared_ptr<HttpRequest> Get(std::string url, HttpCallback onDone = {}) override;
+
+  private:
+    struct Worker;
+    std::unique_ptr<Worker> worker_;
+};
+
+}  // namespace engine
