@@ -1,14 +1,12 @@
 #include "engine/files/atomic_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <system_error>
 
 #include "engine/log.h"
 
@@ -67,17 +65,6 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
     std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return std::nullopt;
     return contents;
-}
-
-bool EnsurePrivateDirectory(const std::filesystem::path& path) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return true;
-    std::filesystem::create_directories(path.parent_path().empty() ? "." : path.parent_path(), error);
-    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
-        LogFileError("could not create the directory", path, errno);
-        return false;
-    }
-    return std::filesystem::is_directory(path, error);
 }
 
 }  // namespace engine

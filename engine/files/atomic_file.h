@@ -15,7 +15,4 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
 // The whole file, or nothing when it does not exist or cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
-// Creates the directory (and its parents) if missing, with owner-only access for the last one.
-bool EnsurePrivateDirectory(const std::filesystem::path& path);
-
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/files/atomic_file.h"
 #include "engine/log.h"
 #include "engine/main_thread.h"
+#include "engine/platform/data_dir.h"
 
 namespace engine {
 namespace {
@@ -54,7 +55,7 @@ SavedGameMetadata Describe(const std::string& name, const SavedGameVersion& vers
 }  // namespace
 
 LocalGameServices::LocalGameServices(LocalGameServicesConfig config) : config_(std::move(config)) {
-    if (!EnsurePrivateDirectory(config_.stateDirectory))
+    if (!EnsureDirectory(config_.stateDirectory))
         LogWarning("Game services: no state directory; nothing will be kept");
     LoadRecords();
 }

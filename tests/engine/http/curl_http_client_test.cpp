@@ -12,15 +12,15 @@
 #include "engine/main_thread.h"
 #include "tests/engine/support/loopback_server.h"
 #include "tests/engine/support/main_thread_pump.h"
-#include "tests/engine/support/temp_dir.h"
+#include "tests/engine/temp_dir.h"
 #include "tests/engine/support/test_certificate.h"
 
 namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
-using engine::testing::LoopbackServer;
-using engine::testing::PumpUntil;
+using engine::testing_support::LoopbackServer;
+using engine::testing_support::PumpUntil;
 
 HttpConfig ShortTimeouts() {
     HttpConfig config;
@@ -124,9 +124,9 @@ TEST_F(CurlHttpClientTest, ErrorStatusIsAnAnswerNotANetworkError) {
 
 TEST_F(CurlHttpClientTest, RefusedConnectionTimeOutAndForeignSchemesAreNetworkErrors) {
     CurlHttpClient client(ShortTimeouts());
-    engine::testing::RefusingPort refusing;
+    engine::testing_support::RefusingPort refusing;
     ASSERT_GT(refusing.Port(), 0);
-    engine::testing::TempDir dir;
+    engine::testing_support::TempDir dir;
     std::ofstream(dir.Path() / "secret.txt") << "local file";
 
     const std::string urls[] = {
@@ -199,9 +199,9 @@ TEST_F(CurlHttpClientTest, ShuttingDownEndsRunningRequestsAsNetworkErrors) {
 
 TEST(CurlHttpsClient, VerifiesTheServerCertificateAndItsName) {
     DrainMainThreadQueue();
-    engine::testing::TestCertificate certificate("IP:127.0.0.1");
+    engine::testing_support::TestCertificate certificate("IP:127.0.0.1");
     ASSERT_TRUE(certificate.Valid());
-    engine::testing::TempDir dir;
+    engine::testing_support::TempDir dir;
     auto caFile = dir.Path() / "ca.pem";
     std::ofstream(caFile) << certificate.Pem();
 

@@ -10,7 +10,7 @@
 
 #include "engine/files/atomic_file.h"
 #include "engine/main_thread.h"
-#include "tests/engine/support/temp_dir.h"
+#include "tests/engine/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -78,7 +78,7 @@ class LocalGameServicesTest : public ::testing::Test {
         return services;
     }
 
-    engine::testing::TempDir dir_;
+    engine::testing_support::TempDir dir_;
     std::filesystem::path cloud_ = dir_.Path() / "cloud";
 };
 
@@ -129,7 +129,7 @@ TEST_F(LocalGameServicesTest, ConflictingCommitsKeepTheLongestPlayedTime) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        engine::testing::TempDir dir;
+        engine::testing_support::TempDir dir;
         auto cloud = dir.Path() / "cloud";
         // Two devices open the same version, then both commit.
         LocalGameServices phone({cloud, true}), tablet({cloud, true});

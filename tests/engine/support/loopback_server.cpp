@@ -5,7 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace engine::testing {
+namespace engine::testing_support {
 
 RefusingPort::RefusingPort() {
     socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -24,4 +24,4 @@ RefusingPort::~RefusingPort() {
     if (socket_ >= 0) ::close(socket_);
 }
 
-}  // namespace engine::testing
+}  // namespace engine::testing_support

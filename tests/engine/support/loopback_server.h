@@ -16,7 +16,7 @@
 #include <string>
 #include <thread>
 
-namespace engine::testing {
+namespace engine::testing_support {
 
 // A real HTTP server on 127.0.0.1 and a free port, for the length of one test. Register handlers
 // on Server() before Start().
@@ -74,4 +74,4 @@ class RefusingPort {
     int port_ = 0;
 };
 
-}  // namespace engine::testing
+}  // namespace engine::testing_support

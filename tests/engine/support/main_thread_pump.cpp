@@ -4,7 +4,7 @@
 
 #include "engine/main_thread.h"
 
-namespace engine::testing {
+namespace engine::testing_support {
 
 bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
     auto deadline = std::chrono::steady_clock::now() + timeout;
@@ -25,4 +25,4 @@ void PumpFor(std::chrono::milliseconds duration) {
     DrainMainThreadQueue();
 }
 
-}  // namespace engine::testing
+}  // namespace engine::testing_support

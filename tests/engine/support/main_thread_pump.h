@@ -3,7 +3,7 @@
 #include <chrono>
 #include <functional>
 
-namespace engine::testing {
+namespace engine::testing_support {
 
 // Drains the main-thread queue "frame" by frame until the condition holds or the time runs out;
 // returns whether it held. Stands in for the frame loop in tests that have none.
@@ -13,4 +13,4 @@ bool PumpUntil(const std::function<bool()>& condition,
 // Drains a few frames' worth, giving other threads the given time to post.
 void PumpFor(std::chrono::milliseconds duration);
 
-}  // namespace engine::testing
+}  // namespace engine::testing_support

@@ -3,7 +3,7 @@
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
-namespace engine::testing {
+namespace engine::testing_support {
 namespace {
 
 bool AddExtension(X509* certificate, int nid, const char* value) {
@@ -65,4 +65,4 @@ std::string TestCertificate::Pem() const {
     return pem;
 }
 
-}  // namespace engine::testing
+}  // namespace engine::testing_support

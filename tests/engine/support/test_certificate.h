@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace engine::testing {
+namespace engine::testing_support {
 
 // A throw-away self-signed server certificate made at run time, valid for the given address
 // (an IP address or a host name), so HTTPS can be tested on loopback without any file in the tree.
@@ -26,4 +26,4 @@ class TestCertificate {
     EVP_PKEY* key_ = nullptr;
 };
 
-}  // namespace engine::testing
+}  // namespace engine::testing_support
