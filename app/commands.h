@@ -21,5 +21,6 @@ struct Options {
 std::optional<std::string> ParseOptions(int argc, char** argv, int first, Options& out);
 
 int RunDemo(const Options& options);
+int RunState(const Options& options);
 
 }  // namespace app

@@ -9,8 +9,9 @@ void PrintHelp() {
     std::puts(
         "usage: quarnix COMMAND [options]\n"
         "commands:\n"
-        "  demo     run a short headless engine demo and print what happened\n"
-        "  help     this text\n"
+        "  demo          run a short headless engine demo and print what happened\n"
+        "  state dump    print every stored property as JSON (reads only)\n"
+        "  help          this text\n"
         "options:\n"
         "  --seed N        seed of the random generator (default: from the clock)\n"
         "  --data-dir DIR  where progress is kept\n"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (command == "demo") return app::RunDemo(options);
+    if (command == "state") return app::RunState(options);
     std::fprintf(stderr, "quarnix: unknown command '%.*s' (try: quarnix help)\n",
                  static_cast<int>(command.size()), command.data());
     return 2;

@@ -1,0 +1,49 @@
+#include "app/session.h"
+
+#include <memory>
+
+#include "engine/camera/camera.h"
+#include "engine/core/world.h"
+#include "engine/device/device.h"
+#include "engine/platform/data_dir.h"
+#include "engine/platform/platform.h"
+#include "engine/prefs/prefs.h"
+#include "engine/random.h"
+#include "engine/settings/settings.h"
+
+namespace app {
+
+std::filesystem::path Session::GameDataDir() {
+    // Run from the source tree, or from anywhere with the tree this binary was built from.
+    if (std::filesystem::exists("data/settings.json")) return "data";
+    return std::filesystem::path(QUARNIX_SOURCE_DIR) / "data";
+}
+
+void LoadBuildSettings(const Options& options) {
+    std::filesystem::path settings = options.settingsFile.empty()
+                                         ? Session::GameDataDir() / "settings.json"
+                                         : std::filesystem::path(options.settingsFile);
+    engine::InstallSettings(engine::Settings::LoadFile(settings));
+}
+
+Session::Session(const Options& options) {
+    LoadBuildSettings(options);
+    engine::SetDataDirFromCommandLine(options.dataDir.empty() ? std::nullopt
+                                                              : std::optional<std::string>(options.dataDir));
+    engine::InstallPreferenceStore(engine::OpenPreferenceStore(engine::DataDir()));
+    engine::platform::Install(std::unique_ptr<engine::Device>(
+        std::make_unique<engine::LocalDevice>(engine::LocalDeviceConfig{options.lang})));
+    const engine::ScreenSize screen = engine::platform::device().Screen();
+    engine::Camera::SetScreenSize(screen.width, screen.height);
+    engine::Rng().Seed(options.seed);
+}
+
+Session::~Session() {
+    engine::Prefs().CommitPending();
+}
+
+engine::Subscription Session::CommitEachFrame(engine::World& world) {
+    return world.AddPass(engine::FramePass::EndOfFrame, [] { engine::Prefs().CommitPending(); });
+}
+
+}  // namespace app

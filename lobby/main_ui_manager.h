@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/scene_instance.h"
+#include "engine/ui/text.h"
+
+namespace lobby {
+
+// The lobby's main screen: owns every number the lobby shows about the squad. Each operation
+// formats the value it is given (reading item flags at the moment of the call) and writes one text.
+class MainUIManager : public engine::Behaviour {
+  public:
+    using TextRef = engine::Handle<engine::Text>;
+
+    // The lobby's screen, or nothing outside the lobby.
+    static MainUIManager* instance() { return m_instance.Get(); }
+
+    bool isEng = false;
+    TextRef hpText, atkText, defText, atkSpeedText, atkRangeText, walkSpdText;
+    TextRef criChanceText, criDmgText, penetranteText;
+    TextRef crystalText, crystalText2, cosmicText, rubyText, blueRubyText, stoneText, steelText;
+    TextRef HpCostText, AtkCostText, DefCostText, AtkSpeedCostText, RangeCostText, WalkCostText;
+    TextRef AirDroneAtkText, AirDroneSpdText, TankAtkText, TankSpdText, BomberAtkText, BomberSpdText,
+        BomberRangeText, MedicHealText, MedicDelayText, MedicSpdText;
+    TextRef CrtAirDroneAtkText, CrtAirDroneSpdText, CrtTankAtkText, CrtTankSpdText, CrtBomberAtkText,
+        CrtBomberSpdText, CrtBomberRangeText, CrtMedicHealText, CrtMedicDelayText, CrtMedicSpdText;
+    engine::Handle<engine::Object> saveLoadScreen, saveSuccess, saveFail, loadSuccess, loadFail;
+    TextRef saveLoadText;
+
+    void InitializeStat();
+
+    void UpdateHpText(double hp);
+    void UpdateAtkText(std::int64_t atk);
+    void UpdateDefText(std::int64_t def);
+    void UpdateAtkSpeedText(float atkSpeed);
+    void UpdateRangeText(float range);
+    void UpdateWalkSpdText(float speed);
+    void UpdateCriticalPercent(float critical);
+    void UpdateCriticalDmg(std::int32_t critical);
+    void UpdatePenetrantePercent(float penetrante);
+
+    void UpdateCrystalText(double crystal);
+    void UpdateCrystalNatural(double crystal);
+    void UpdateCosmicText(std::int64_t cosmic);
+    void UpdateRubyText(std::int64_t ruby);
+    void UpdateBlueRubyText(std::int64_t blueruby);
+    void UpdateStoneText(std::int64_t ticket);
+    void UpdateSteelText(std::int64_t steel);
+    void UpdateHpCostText(double hpcost);
+    void UpdateAtkCostText(double atkcost);
+    void UpdateDefCostText(double defcost);
+    void UpdateAtkSpeedCostText(std::int64_t ascost);
+    void UpdateRangeCostText(std::int64_t rangecost);
+    void UpdateWalkCostText(std::int64_t walkcost);
+
+    void UpdateDroneAtkText(std::int32_t dronAtkCost);
+    void UpdateDroneSpdText(std::int32_t droneSpdCost);
+    void UpdateTankAtkText(std::int32_t tankAtkcost);
+    void UpdateTankSpdText(std::int32_t tankSpdCost);
+    void UpdateBomberAtkText(std::int32_t BombAtkcost);
+    void UpdateBomberSpdText(std::int32_t BombSpdCost);
+    void UpdateBomberRangeText(std::int32_t BombRangeCost);
+    void UpdateMedicHealText(std::int32_t MedicHealCost);
+    void UpdateMedicDelayText(std::int32_t MedicDelayCost);
+    void UpdateMedicSpdText(std::int32_t MedicSpdCost);
+
+    void UpdateCurrentDroneAtk(std::int32_t droneAtk);
+    void UpdateCurrentTankAtk(std::int32_t tankAtk);
+    void UpdateCurrentBomberAtk(std::int32_t bombAtk);
+    void UpdateCurrentMedicHeal(std::int32_t medicHeal);
+    void UpdateCurrentDroneAS(float droneAS);
+    void UpdateCurrentTankAS(float tankSpd);
+    void UpdateCurrentBomberAS(float bombAS);
+    void UpdateCurrentMedicDelay(float medicDelay);
+    void UpdateCurrentMedicSpd(std::int32_t medicSpd);
+    void UpdateCurrentBomberRange(std::int32_t bombRange);
+
+    // The save and load overlay and its result panels.
+    void SaveScreen();
+    void LoadScreen();
+    void HideSaveLoadScreen();
+    void saveSuccessUI();
+    void saveFailUI();
+    void loadSuccessUI();
+    void loadFailUI();
+
+    // Reports the five leaderboard scores (signing in first when signed out).
+    void SendDataToLeaderBoard();
+
+    // The shared number formats, as the lobby offers them.
+    static std::string fDoubleToStringNumber(double n);
+    static std::string GetThousandCommaText(double n);
+
+  protected:
+    void OnCreate() override { m_instance.Set(this); }
+
+  private:
+    std::string CurrentPrefix() const { return isEng ? "Current : " : "현재 : "; }
+    static engine::SceneInstance<MainUIManager> m_instance;
+};
+
+// The lobby's decimal forms: a single-precision value rounded to two (or one) decimals, halves
+// to even, in the general decimal form ("0.47", "2").
+std::string TwoDecimalText(float x);
+std::string OneDecimalText(float x);
+
+}  // namespace lobby
