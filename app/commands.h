@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,7 +21,22 @@ struct Options {
 // Parses the shared options; an error message when they cannot be parsed.
 std::optional<std::string> ParseOptions(int argc, char** argv, int first, Options& out);
 
-int RunDemo(const Options& options);
-int RunState(const Options& options);
+// A command of the quarnix executable. Each command file registers its own with QX_COMMAND.
+struct Command {
+    std::string name;
+    std::string usage;    // one line, e.g. "state dump [--data-dir DIR]"
+    std::string summary;  // what it does
+    std::function<int(const Options&)> run;
+};
+void RegisterCommand(Command command);
+const std::vector<Command>& Commands();
 
 }  // namespace app
+
+#define QX_COMMAND_CONCAT_(a, b) a##b
+#define QX_COMMAND_CONCAT(a, b) QX_COMMAND_CONCAT_(a, b)
+#define QX_COMMAND(name, usage, summary, run)                                  \
+    static const bool QX_COMMAND_CONCAT(qxCommandRegistered_, __LINE__) = [] { \
+        ::app::RegisterCommand({name, usage, summary, run});                   \
+        return true;                                                           \
+    }()

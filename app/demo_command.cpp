@@ -4,6 +4,7 @@
 #include "app/commands.h"
 #include "engine/core/runner.h"
 #include "engine/core/world.h"
+#include "engine/random.h"
 
 // A small scene that exercises the engine until the game's own scenes take over: a spawner
 // copies a template on a delayed call, each copy lives through a routine and destroys itself.
@@ -29,7 +30,7 @@ struct Spawner : engine::Behaviour {
         engine::Object* o =
             object().world().Instantiate(pulse, {float(made), 0, 0}, engine::Quaternion::Identity());
         o->SetName("pulse-" + std::to_string(++made));
-        o->GetComponent<Pulse>()->lifetime = 0.5f + 0.25f * static_cast<float>(made % 3);
+        o->GetComponent<Pulse>()->lifetime = engine::Rng().Range(0.5f, 1.5f);
         std::printf("t=%5.2fs  %s made\n", engine::Time::Now(), o->Name().c_str());
         if (made < 5) Invoke("Spawn", 0.5f);
     }
@@ -44,7 +45,7 @@ struct Spawner : engine::Behaviour {
 }  // namespace
 
 int RunDemo(const Options& options) {
-    (void)options;
+    engine::Rng().Seed(options.seed);
     engine::World world;
     engine::SceneRegistry scenes;
     scenes.Register(0, "demo", [](engine::World& w) {
@@ -59,5 +60,7 @@ int RunDemo(const Options& options) {
                 world.clock().time, world.ObjectCount());
     return 0;
 }
+
+QX_COMMAND("demo", "demo", "run a short headless engine demo and print what happened", RunDemo);
 
 }  // namespace app

@@ -1,40 +1,58 @@
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
 #include "app/commands.h"
 
+namespace app {
+
+void RegisterCommand(Command command) {
+    const_cast<std::vector<Command>&>(Commands()).push_back(std::move(command));
+}
+
+const std::vector<Command>& Commands() {
+    static std::vector<Command> commands;
+    return commands;
+}
+
+}  // namespace app
+
 namespace {
 
 void PrintHelp() {
+    std::puts("usage: quarnix COMMAND [options]\ncommands:");
+    auto commands = app::Commands();
+    std::sort(commands.begin(), commands.end(), [](auto& a, auto& b) { return a.name < b.name; });
+    for (const auto& c : commands) std::printf("  %-44s %s\n", c.usage.c_str(), c.summary.c_str());
     std::puts(
-        "usage: quarnix COMMAND [options]\n"
-        "commands:\n"
-        "  demo          run a short headless engine demo and print what happened\n"
-        "  state dump    print every stored property as JSON (reads only)\n"
-        "  help          this text\n"
-        "options:\n"
+        "options of every command:\n"
         "  --seed N        seed of the random generator (default: from the clock)\n"
-        "  --data-dir DIR  where progress is kept\n"
-        "  --lang NAME     device language (Korean, English, ...)\n"
-        "  --settings FILE settings file (default data/settings.json)");
+        "  --data-dir DIR  where progress is kept (default $QUARNIX_DATA_DIR, else\n"
+        "                  $XDG_DATA_HOME/quarnix, else ~/.local/share/quarnix)\n"
+        "  --lang NAME     device language: Korean, English, ... (default $QUARNIX_LANG, else the locale)\n"
+        "  --settings FILE build settings (default data/settings.json)");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string_view command = argc > 1 ? argv[1] : "demo";
-    if (command == "help" || command == "--help" || command == "-h") {
+    std::string_view name = argc > 1 ? argv[1] : "demo";
+    if (name == "help" || name == "--help" || name == "-h") {
         PrintHelp();
         return 0;
     }
-    app::Options options;
-    if (auto error = app::ParseOptions(argc, argv, 2, options)) {
-        std::fprintf(stderr, "quarnix: %s\n", error->c_str());
+    const auto& commands = app::Commands();
+    auto it =
+        std::find_if(commands.begin(), commands.end(), [&](const app::Command& c) { return c.name == name; });
+    if (it == commands.end()) {
+        std::fprintf(stderr, "quarnix: unknown command '%.*s' (try: quarnix help)\n",
+                     static_cast<int>(name.size()), name.data());
         return 2;
     }
-    if (command == "demo") return app::RunDemo(options);
-    if (command == "state") return app::RunState(options);
-    std::fprintf(stderr, "quarnix: unknown command '%.*s' (try: quarnix help)\n",
-                 static_cast<int>(command.size()), command.data());
-    return 2;
+    app::Options options;
+    if (auto error = app::ParseOptions(argc, argv, 2, options)) {
+        std::fprintf(stderr, "quarnix %s: %s\n", it->name.c_str(), error->c_str());
+        return 2;
+    }
+    return it->run(options);
 }

@@ -52,4 +52,7 @@ int RunState(const Options& options) {
     return 2;
 }
 
+QX_COMMAND("state", "state dump [--data-dir DIR]", "print every stored property as JSON (reads only)",
+           RunState);
+
 }  // namespace app

@@ -9,3 +9,8 @@ endforeach()
 add_library(game STATIC ${game_sources})
 target_include_directories(game PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(game PUBLIC engine)
+
+# Scenes and commands register themselves from static initialisers, so every object of the game
+# library must be linked, referenced or not.
+add_library(game_all INTERFACE)
+target_link_libraries(game_all INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,game>")
