@@ -27,6 +27,8 @@ World::~World() {
     for (auto& r : routines_)
         if (!r->done) FinishRoutine(*r);
     routines_.clear();
+    // Newest first: a service may use one made before it.
+    while (!services_.empty()) services_.pop_back();
     gCurrent = nullptr;
 }
 

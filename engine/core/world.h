@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -120,6 +122,18 @@ class World {
     void StopRoutine(const RoutineRef& routine);
     void StopRoutines(const Behaviour& owner);
 
+    // Per-world state of an engine layer (physics contacts, navigation), made from the world on
+    // first use and destroyed with it, after its objects, so their destroy steps may still use it.
+    template <class T>
+    T& Service() {
+        for (auto& s : services_)
+            if (s.type == std::type_index(typeid(T))) return *static_cast<T*>(s.instance.get());
+        auto made = std::make_shared<T>(*this);
+        T& ref = *made;
+        services_.push_back(ServiceEntry{std::type_index(typeid(T)), std::move(made)});
+        return ref;
+    }
+
     std::size_t ObjectCount() const { return objects_.size(); }
     std::size_t PendingCallCount() const { return calls_.size(); }
     std::size_t RoutineCount() const { return routines_.size(); }
@@ -137,6 +151,10 @@ class World {
         std::string name;
         std::function<void()> action;
         bool cancelled = false;
+    };
+    struct ServiceEntry {
+        std::type_index type;
+        std::shared_ptr<void> instance;
     };
     struct PassEntry {
         std::uint64_t id;
@@ -197,6 +215,8 @@ class World {
     int requestedScene_ = -1;
     int activeSceneIndex_ = -1;
     std::string activeSceneName_;
+
+    std::vector<ServiceEntry> services_;
 };
 
 }  // namespace engine

@@ -1,0 +1,117 @@
+#include "engine/nav/nav_agent.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/nav/navigation.h"
+
+namespace engine {
+namespace {
+
+// Closer than this to the stopping point counts as there: float sums never land exactly.
+constexpr float kArrived = 1e-4f;
+constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
+
+float PathLength(Vector3 from, const std::vector<Vector3>& corners) {
+    float length = 0;
+    for (Vector3 c : corners) {
+        length += Distance(from, c);
+        from = c;
+    }
+    return length;
+}
+
+// The point `distance` along the corners.
+Vector3 Walk(Vector3 from, const std::vector<Vector3>& corners, float distance) {
+    for (Vector3 c : corners) {
+        float leg = Distance(from, c);
+        if (distance < leg) return from + (c - from) * (distance / leg);
+        distance -= leg;
+        from = c;
+    }
+    return from;
+}
+
+// Shortest signed turn from a to b, in (-180, 180].
+float DeltaAngle(float a, float b) {
+    float d = std::fmod(b - a, 360.0f);
+    if (d > 180) d -= 360;
+    if (d <= -180) d += 360;
+    return d;
+}
+
+}  // namespace
+
+bool NavAgent::SetDestination(Vector3 target) {
+    destination_ = Navigation::Of(object().world()).Planner().NearestWalkable(target);
+    hasPath_ = true;
+    return true;
+}
+
+void NavAgent::ResetPath() {
+    hasPath_ = false;
+    velocity_ = Vector3::Zero();
+}
+
+float NavAgent::RemainingDistance() const {
+    if (!hasPath_) return 0;
+    std::vector<Vector3> corners;
+    Vector3 at = transform().Position();
+    if (!Navigation::Of(object().world()).Planner().FindPath(at, destination_, corners)) return 0;
+    return PathLength(at, corners);
+}
+
+bool NavAgent::Warp(Vector3 position) {
+    transform().SetPosition(Navigation::Of(object().world()).Planner().NearestWalkable(position));
+    ResetPath();
+    return true;
+}
+
+void NavAgent::OnDisable() {
+    ResetPath();
+}
+
+void NavAgent::OnFrame() {
+    const NavPlanner& planner = Navigation::Of(object().world()).Planner();
+    Transform& t = transform();
+    Vector3 at = t.Position();
+    if (Vector3 held = planner.NearestWalkable(at); held != at) {
+        t.SetPosition(held);
+        at = held;
+    }
+    if (!hasPath_ || isStopped) {
+        velocity_ = Vector3::Zero();
+        return;
+    }
+    const float dt = object().world().clock().delta;
+    if (dt <= 0) return;  // paused
+    if (!planner.FindPath(at, destination_, corners_) || corners_.empty()) {
+        ResetPath();
+        return;
+    }
+    float toGo = PathLength(at, corners_) - stoppingDistance;
+    if (toGo <= kArrived) {
+        velocity_ = Vector3::Zero();
+        return;
+    }
+    float pace = std::clamp(velocity_.Magnitude() + acceleration * dt, 0.0f, std::max(speed, 0.0f));
+    float step = pace * dt;
+    if (step >= toGo - kArrived) step = toGo;  // the last bit of the way lands exactly
+    Vector3 next = Walk(at, corners_, step);
+    velocity_ = (next - at) / dt;
+    t.SetPosition(next);
+
+    Vector3 heading = corners_.front() - at;
+    if (updateRotation && (heading.x != 0 || heading.z != 0)) {
+        Vector3 f = t.Forward();
+        float yaw = f.x == 0 && f.z == 0 ? 0 : std::atan2(f.x, f.z) * kRadToDeg;
+        float turn = DeltaAngle(yaw, std::atan2(heading.x, heading.z) * kRadToDeg);
+        float most = std::max(angularSpeed, 0.0f) * dt;
+        t.SetRotation(Quaternion::Euler(0, yaw + std::clamp(turn, -most, most), 0));
+    }
+}
+
+}  // namespace engine

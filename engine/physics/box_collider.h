@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/physics/collider.h"
+
+namespace engine {
+
+// A box aligned with the object's axes.
+class BoxCollider : public Collider {
+  public:
+    Vector3 size = Vector3::One();
+
+    WorldShape ShapeAt(const Pose& pose) const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/component.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector3.h"
+#include "engine/physics/shapes.h"
+
+namespace engine {
+
+class PhysicsWorld;
+class Transform;
+
+// Where an object stands in the world, read once for a volume.
+struct Pose {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+
+    static Pose Of(const Transform& t);
+    // As Transform::TransformPoint.
+    Vector3 Point(Vector3 local) const {
+        return local == Vector3::Zero() ? position : position + rotation * engine::Scale(scale, local);
+    }
+};
+
+// A volume of a scene object that takes part in trigger contacts and physics queries. The
+// volume follows the object's transform (position, rotation and scale) at the time it is read;
+// the layer and tag are the object's.
+class Collider : public Component {
+  public:
+    // A trigger reports contacts; a pair in which neither collider is a trigger reports nothing.
+    bool isTrigger = false;
+    // Offset of the volume in the object's local space.
+    Vector3 center;
+
+    WorldShape ComputeWorldShape() const { return ShapeAt(Pose::Of(transform())); }
+    virtual WorldShape ShapeAt(const Pose& pose) const = 0;
+
+    // Takes part in contacts and queries: active in hierarchy, enabled and not being destroyed.
+    bool Live() const { return IsActiveAndEnabled() && !DestroyRequested(); }
+    // Order of first activation in its world; contacts and query results are sorted by it.
+    std::uint64_t Serial() const { return serial_; }
+    // Grows each time the collider is switched on (or its object activated): a contact made
+    // before that is a different contact from one made after.
+    std::uint32_t Activation() const { return activation_; }
+
+  protected:
+    void OnCreate() final;
+    void OnEnable() final;
+    void OnDisable() final {}
+    void OnDestroy() final;
+
+  private:
+    friend class PhysicsWorld;
+    std::uint64_t serial_ = 0;
+    std::uint32_t activation_ = 0;
+    bool warnedNonFinite_ = false;
+};
+
+}  // namespace engine

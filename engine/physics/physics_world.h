@@ -1,0 +1,156 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/handle.h"
+#include "engine/math/ray.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/shapes.h"
+
+namespace engine {
+
+class World;
+class Object;
+class Collider;
+class GroundPlane;
+
+// Whether a query sees trigger colliders (by default it does).
+enum class QueryTriggers { Collide, Ignore };
+
+// Every layer except "Ignore Raycast" (2).
+inline constexpr std::uint32_t kDefaultRaycastLayers = ~LayerMask::Bit(2);
+
+// The pointers are valid until the frame's destroy pass; keep a Handle beyond the current call.
+struct RaycastHit {
+    Vector3 point;
+    Vector3 normal;
+    float distance = 0;
+    Collider* collider = nullptr;  // null when the ground was hit
+    GroundPlane* ground = nullptr;
+};
+
+// The collision world of one World: trigger contacts after each physics step, and queries.
+//
+// Contacts. After the physics steps of the behaviours, every pair of live colliders of
+// different objects in which at least one is a trigger is tested; a pair that starts to overlap
+// gets an enter message, one that stops an exit message. Because the test reads where the
+// volumes are now, a collider that moved, was placed somewhere, grew, was switched on, or whose
+// object was activated or created enters whatever it overlaps at the next step. A collider that
+// is switched off, deactivated or destroyed leaves its contacts without any message; if it
+// comes back still overlapping, it enters again. Each message goes to every behaviour of the
+// collider's object (disabled ones too), naming the other collider. Exits come before enters,
+// each in the order of the pair's first-activation serials; the lower serial's side first.
+// A collider switched off by an earlier message of the same step gets no further messages.
+class PhysicsWorld {
+  public:
+    static constexpr int kNoGroundLayer = 31;
+
+    explicit PhysicsWorld(World& world);
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    static PhysicsWorld& Of(World& world);
+
+    // Every live collider on a layer of the mask that touches the ball, once each, in serial order.
+    std::vector<Collider*> OverlapSphere(Vector3 centre, float radius, std::uint32_t layerMask = kAllLayers,
+                                         QueryTriggers triggers = QueryTriggers::Collide);
+    // The nearest collider or ground the ray enters within maxDistance. A ray that starts inside
+    // a collider does not hit that collider. On equal distances the lower serial wins, then the ground.
+    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance,
+                                      std::uint32_t layerMask = kDefaultRaycastLayers,
+                                      QueryTriggers triggers = QueryTriggers::Collide);
+
+    // The contact pass; the world runs it after each physics step.
+    void Step();
+
+    // Contacts held since the last step (tools and tests).
+    std::size_t ContactCount() const { return contacts_.size(); }
+    bool InContact(const Collider& a, const Collider& b) const;
+
+    // Side of a broad-phase cell in world units; roughly the size of a unit's detection volume.
+    void SetCellSize(float size);
+
+  private:
+    friend class Collider;
+    friend class GroundPlane;
+
+    struct Registered {
+        std::uint64_t serial;
+        Handle<Collider> collider;
+    };
+    // A collider as seen by one step; pointers are used within the step only.
+    struct Body {
+        Collider* collider;
+        const Object* object;
+        std::uint64_t serial;
+        std::uint32_t activation;
+        WorldShape shape;
+        Aabb box;
+        bool trigger;
+    };
+    struct CellRange {
+        int x0, x1, z0, z1;
+    };
+    // What the broad phase reads of a body, kept small.
+    struct Proxy {
+        Aabb box;
+        const Object* object;
+        int x0, z0;  // first cell covered
+        bool trigger;
+    };
+    struct Contact {
+        std::uint64_t serialA, serialB;  // serialA < serialB
+        std::uint32_t activationA, activationB;
+        auto operator<=>(const Contact&) const = default;
+    };
+    struct Message {
+        std::size_t a, b;  // indices into bodies_
+        bool enter;
+    };
+
+    void Register(Collider& c);
+    void Unregister(Collider& c);
+    void Register(GroundPlane& g);
+    void Unregister(GroundPlane& g);
+
+    void TakeSnapshot();
+    void FindOverlaps();
+    const Body* FindBody(std::uint64_t serial, std::uint32_t activation) const;
+    bool StillLive(const Body& b) const;
+    void Deliver(Collider& self, Collider& other, bool enter);
+
+    World& world_;
+    Subscription pass_;
+    std::vector<Registered> colliders_;  // serial order
+    std::vector<Handle<GroundPlane>> grounds_;
+    std::uint64_t nextSerial_ = 1;
+    float cellSize_ = 6.0f;
+    bool stepping_ = false;
+
+    std::vector<Contact> contacts_;  // sorted
+    // Reused by each step.
+    std::vector<Body> bodies_;
+    std::vector<std::pair<std::size_t, std::size_t>> overlaps_;
+    std::vector<Contact> current_;
+    std::vector<Message> exits_, enters_;
+    std::vector<CellRange> ranges_;
+    std::vector<std::size_t> cellStart_, cellFill_;
+    std::vector<std::uint32_t> entries_;
+    std::vector<Proxy> proxies_;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> candidates_, sorted_;
+};
+
+// The queries of the current world's physics.
+struct Physics {
+    static std::vector<Collider*> OverlapSphere(Vector3 centre, float radius,
+                                                std::uint32_t layerMask = kAllLayers,
+                                                QueryTriggers triggers = QueryTriggers::Collide);
+    static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance,
+                                             std::uint32_t layerMask = kDefaultRaycastLayers,
+                                             QueryTriggers triggers = QueryTriggers::Collide);
+};
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/physics/collider.h"
+
+namespace engine {
+
+// A ball; the object's largest scale axis scales the radius.
+class SphereCollider : public Collider {
+  public:
+    float radius = 0.5f;
+
+    WorldShape ShapeAt(const Pose& pose) const override;
+};
+
+}  // namespace engine
