@@ -9,35 +9,6 @@
 
 namespace state {
 
-namespace detail {
-template <ValueType T>
-struct PropertyType;
-template <>
-struct PropertyType<ValueType::Bool> {
-    using type = bool;
-};
-template <>
-struct PropertyType<ValueType::Int32> {
-    using type = std::int32_t;
-};
-template <>
-struct PropertyType<ValueType::Int64> {
-    using type = std::int64_t;
-};
-template <>
-struct PropertyType<ValueType::Float> {
-    using type = float;
-};
-template <>
-struct PropertyType<ValueType::Double> {
-    using type = double;
-};
-template <>
-struct PropertyType<ValueType::Text> {
-    using type = std::string;
-};
-}  // namespace detail
-
 // The one access point to the stored state. Every property reads and writes its own preference
 // key on every access; nothing is cached. Each scene holds one; creating it runs the scene-start
 // steps (language flag, raised minimums, mission-claim repair).
@@ -53,12 +24,12 @@ class DataManager : public engine::Behaviour {
     static Value Get(PropertyId id);
     static void Set(PropertyId id, const Value& value);
 
-#define QX_PROPERTY(pname, pkey, pstore, ptype, pdefault)                                      \
-    static detail::PropertyType<ValueType::ptype>::type pname() {                              \
-        return std::get<detail::PropertyType<ValueType::ptype>::type>(Get(PropertyId::pname)); \
-    }                                                                                          \
-    static void pname(detail::PropertyType<ValueType::ptype>::type v) {                        \
-        Set(PropertyId::pname, Value(std::move(v)));                                           \
+#define QX_PROPERTY(pname, pkey, pstore, ptype, pdefault)                         \
+    static CppType<ValueType::ptype>::type pname() {                              \
+        return std::get<CppType<ValueType::ptype>::type>(Get(PropertyId::pname)); \
+    }                                                                             \
+    static void pname(CppType<ValueType::ptype>::type v) {                        \
+        Set(PropertyId::pname, Value(std::move(v)));                              \
     }
 #include "state/properties.def"
 #undef QX_PROPERTY

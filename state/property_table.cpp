@@ -3,37 +3,6 @@
 #include <cstdint>
 
 namespace state {
-namespace {
-
-template <ValueType T>
-struct CType;
-template <>
-struct CType<ValueType::Bool> {
-    using type = bool;
-};
-template <>
-struct CType<ValueType::Int32> {
-    using type = std::int32_t;
-};
-template <>
-struct CType<ValueType::Int64> {
-    using type = std::int64_t;
-};
-template <>
-struct CType<ValueType::Float> {
-    using type = float;
-};
-template <>
-struct CType<ValueType::Double> {
-    using type = double;
-};
-template <>
-struct CType<ValueType::Text> {
-    using type = std::string;
-};
-
-}  // namespace
-
 const std::array<PropertyInfo, kPropertyCount>& Properties() {
     static const std::array<PropertyInfo, kPropertyCount> table = {{
 #define QX_PROPERTY(pname, pkey, pstore, ptype, pdefault) \
@@ -42,7 +11,7 @@ const std::array<PropertyInfo, kPropertyCount>& Properties() {
                  pkey,                                    \
                  Store::pstore,                           \
                  ValueType::ptype,                        \
-                 Value(std::in_place_type<CType<ValueType::ptype>::type>, pdefault)},
+                 Value(std::in_place_type<CppType<ValueType::ptype>::type>, pdefault)},
 #include "state/properties.def"
 #undef QX_PROPERTY
     }};

@@ -16,6 +16,34 @@ enum class ValueType { Bool, Int32, Int64, Float, Double, Text };
 
 using Value = std::variant<bool, std::int32_t, std::int64_t, float, double, std::string>;
 
+// The C++ type that holds a value of each stored type.
+template <ValueType T>
+struct CppType;
+template <>
+struct CppType<ValueType::Bool> {
+    using type = bool;
+};
+template <>
+struct CppType<ValueType::Int32> {
+    using type = std::int32_t;
+};
+template <>
+struct CppType<ValueType::Int64> {
+    using type = std::int64_t;
+};
+template <>
+struct CppType<ValueType::Float> {
+    using type = float;
+};
+template <>
+struct CppType<ValueType::Double> {
+    using type = double;
+};
+template <>
+struct CppType<ValueType::Text> {
+    using type = std::string;
+};
+
 enum class PropertyId : int {
 #define QX_PROPERTY(name, key, store, type, def) name,
 #include "state/properties.def"

@@ -2,19 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/engine/support/expect_near.h"
+
 namespace engine {
 namespace {
 
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using testing::ExpectNear;
 
 TEST(Quaternion, EulerRoundTripsThroughAngles) {
     const Vector3 cases[] = {{0, 0, 0}, {30, 45, 60}, {10, 270, 5}, {350, 90, 0}, {0, 180, 0}};
     for (Vector3 e : cases) {
-        SCOPED_TRACE(testing::Message() << e.x << "," << e.y << "," << e.z);
+        SCOPED_TRACE(::testing::Message() << e.x << "," << e.y << "," << e.z);
         Quaternion q = Quaternion::Euler(e);
         Quaternion back = Quaternion::Euler(q.EulerAngles());
         EXPECT_LT(Angle(q, back), 0.05f);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/engine/support/expect_near.h"
+
 #include <cmath>
 
 #include "engine/camera/camera.h"
@@ -9,11 +11,7 @@
 namespace engine {
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing::ExpectNear;
 
 // A 90-degree camera (tan 45° = 1) on the default 1920 x 1080 screen: at depth z the view
 // spans ±z vertically and ±z·16/9 horizontally.
