@@ -98,7 +98,6 @@ class PhysicsWorld {
     struct Proxy {
         Aabb box;
         const Object* object;
-        int x0, z0;  // first cell covered
         bool trigger;
     };
     struct Contact {
