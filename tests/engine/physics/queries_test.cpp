@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/camera/camera.h"
 #include "engine/core/world.h"
 #include "engine/log.h"
 #include "engine/physics/box_collider.h"
@@ -76,6 +77,20 @@ TEST_F(Queries, RayMeetsTheGroundWithinItsReach) {
     EXPECT_FALSE(physics.Raycast(fromCamera, 14, env));
     EXPECT_FALSE(physics.Raycast(fromCamera, 100, LayerMask::GetMask({"Monster"})));
     EXPECT_FALSE(physics.Raycast(Ray{{0, -1, 0}, {0, 1, 0}}, 100, env));  // seen from above only
+}
+
+TEST_F(Queries, TouchRayThroughTheScreenCentreMeetsTheGroundBelowTheCamera) {
+    Make("Ground", "Environment", {0, 0, 0})->AddComponent<GroundPlane>();
+    Object* eye = world.CreateObject("Main Camera");
+    eye->transform().SetPosition({0, 10, -10});
+    eye->transform().LookAt({0, 0, 0});
+    auto* camera = eye->AddComponent<Camera>();
+    Ray touch =
+        camera->ScreenPointToRay(Vector2{Camera::ScreenWidth() / 2.0f, Camera::ScreenHeight() / 2.0f});
+    auto hit = physics.Raycast(touch, 100, LayerMask::GetMask({"Environment"}));
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(Distance(hit->point, {0, 0, 0}), 0, 1e-3f);
+    EXPECT_FALSE(physics.Raycast(touch, 100, LayerMask::GetMask({""})));
 }
 
 TEST_F(Queries, MaskOfAnUnnamedLayerIsBit31AndMeetsNoGround) {
