@@ -143,7 +143,7 @@ void PhysicsWorld::FindOverlaps() {
     for (std::size_t c = 0; c < cellCount; ++c) {
         const std::size_t* g = &cellStart_[c * 4];
         std::size_t both = g[1] - g[0], total = g[4] - g[0];
-        bound += both * (both - (both > 0)) / 2 + both * (total - both) + (g[2] - g[1]) * (g[3] - g[2]);
+        bound += (both ? both * (both - 1) / 2 : 0) + both * (total - both) + (g[2] - g[1]) * (g[3] - g[2]);
     }
     if (candidates_.size() < bound) candidates_.resize(bound);
     std::size_t kept = 0;
@@ -165,23 +165,22 @@ void PhysicsWorld::FindOverlaps() {
         for (const std::uint32_t* a = g[1]; a < g[2]; ++a)
             for (const std::uint32_t* b = g[2]; b < g[3]; ++b) test(*a, *b);
     }
-    candidates_.resize(kept);  // the next step grows it again only when it needs more
 
     // Into body order by two stable counting sorts (second body, then first), so that
-    // contacts come out sorted; then the exact test.
-    auto countingSort = [n](const auto& in, auto& out, auto key, std::vector<std::size_t>& start) {
-        start.assign(n + 1, 0);
-        for (const auto& e : in) ++start[key(e) + 1];
-        for (std::size_t i = 0; i < n; ++i) start[i + 1] += start[i];
-        out.resize(in.size());
-        for (const auto& e : in) out[start[key(e)]++] = e;
+    // contacts come out sorted; then the exact test. The candidate buffer keeps its size.
+    sorted_.resize(kept);
+    auto countingSort = [&](const Candidate* in, Candidate* out, auto key) {
+        cellFill_.assign(n + 1, 0);
+        for (std::size_t k = 0; k < kept; ++k) ++cellFill_[key(in[k]) + 1];
+        for (std::size_t i = 0; i < n; ++i) cellFill_[i + 1] += cellFill_[i];
+        for (std::size_t k = 0; k < kept; ++k) out[cellFill_[key(in[k])]++] = in[k];
     };
-    countingSort(
-        candidates_, sorted_, [](const auto& e) { return e.second; }, cellFill_);
-    countingSort(
-        sorted_, candidates_, [](const auto& e) { return e.first; }, cellFill_);
-    for (auto [i, j] : candidates_)
+    countingSort(candidates_.data(), sorted_.data(), [](const Candidate& e) { return e.second; });
+    countingSort(sorted_.data(), candidates_.data(), [](const Candidate& e) { return e.first; });
+    for (std::size_t k = 0; k < kept; ++k) {
+        auto [i, j] = candidates_[k];
         if (Overlaps(bodies_[i].shape, bodies_[j].shape)) overlaps_.emplace_back(i, j);
+    }
 }
 
 const PhysicsWorld::Body* PhysicsWorld::FindBody(std::uint64_t serial, std::uint32_t activation) const {
