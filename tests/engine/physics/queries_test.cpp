@@ -11,6 +11,7 @@
 #include "engine/physics/ground_plane.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/sphere_collider.h"
+#include "tests/engine/support/expect_near.h"
 
 namespace engine {
 namespace {
@@ -68,7 +69,7 @@ TEST_F(Queries, RayMeetsTheGroundWithinItsReach) {
 
     auto hit = physics.Raycast(fromCamera, 100, env);
     ASSERT_TRUE(hit);
-    EXPECT_NEAR(Distance(hit->point, {0, 0, 0}), 0, 1e-4f);
+    testing::ExpectNear(hit->point, {0, 0, 0}, 1e-4f);
     EXPECT_NEAR(hit->distance, std::sqrt(200.0f), 1e-4f);
     EXPECT_EQ(hit->normal, Vector3::Up());
     EXPECT_EQ(hit->ground, plane);
@@ -89,7 +90,7 @@ TEST_F(Queries, TouchRayThroughTheScreenCentreMeetsTheGroundBelowTheCamera) {
         camera->ScreenPointToRay(Vector2{Camera::ScreenWidth() / 2.0f, Camera::ScreenHeight() / 2.0f});
     auto hit = physics.Raycast(touch, 100, LayerMask::GetMask({"Environment"}));
     ASSERT_TRUE(hit);
-    EXPECT_NEAR(Distance(hit->point, {0, 0, 0}), 0, 1e-3f);
+    testing::ExpectNear(hit->point, {0, 0, 0}, 1e-3f);
     EXPECT_FALSE(physics.Raycast(touch, 100, LayerMask::GetMask({""})));
 }
 
@@ -141,7 +142,7 @@ TEST_F(Queries, RayTakesTheNearestColliderOrGround) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider, box);
     EXPECT_NEAR(hit->distance, 7.5f, 1e-4f);
-    EXPECT_NEAR(Distance(hit->point, {0, 0.5f, 2.5f}), 0, 1e-4f);
+    testing::ExpectNear(hit->point, {0, 0.5f, 2.5f}, 1e-4f);
 
     // Starting inside the zone, the ray passes out of it to the crate.
     hit = physics.Raycast(Ray{{0, 0.5f, 0}, {0, 0, 1}}, 100, env);
