@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/math/color.h"
+#include "engine/present/text_mesh.h"
+
+namespace battle {
+
+// A floating label that announces a payout above whoever paid it, then destroys itself. The
+// payer creates it and sets the amount in the same frame, before the label's first frame.
+class PickupLabel : public engine::Behaviour {
+  public:
+    float moveSpeed = 0;
+    float alphaSpeed = 0;
+    float destroyTime = 0;
+    engine::Handle<engine::TextMesh> text;
+    engine::Color alpha;
+
+  protected:
+    struct Row {
+        const char* english;
+        const char* korean;
+        float moveSpeed, alphaSpeed, destroyTime;
+    };
+    virtual const Row& Kind() const = 0;
+    virtual std::int32_t Amount() const = 0;
+
+    void OnStart() override;
+    void OnPhysicsStep() override;
+};
+
+class RubyText : public PickupLabel {
+  public:
+    std::int32_t ruby = 0;
+
+  protected:
+    const Row& Kind() const override;
+    std::int32_t Amount() const override { return ruby; }
+};
+
+class BlueRubyText : public PickupLabel {
+  public:
+    std::int32_t ruby = 0;
+
+  protected:
+    const Row& Kind() const override;
+    std::int32_t Amount() const override { return ruby; }
+};
+
+class CosmicText : public PickupLabel {
+  public:
+    std::int32_t cosmic = 0;
+
+  protected:
+    const Row& Kind() const override;
+    std::int32_t Amount() const override { return cosmic; }
+};
+
+class DarkStoneText : public PickupLabel {
+  public:
+    std::int32_t stone = 0;
+
+  protected:
+    const Row& Kind() const override;
+    std::int32_t Amount() const override { return stone; }
+};
+
+class TitaniumText : public PickupLabel {
+  public:
+    std::int32_t titanium = 0;
+
+  protected:
+    const Row& Kind() const override;
+    std::int32_t Amount() const override { return titanium; }
+};
+
+}  // namespace battle

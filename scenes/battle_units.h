@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/template.h"
+#include "engine/math/vector3.h"
+
+namespace engine {
+class Object;
+class World;
+}  // namespace engine
+
+namespace scenes {
+
+// What a stage's scene data says about one kind of common monster.
+struct MonsterSpec {
+    enum class Fighter { Melee, Ranged, Wyvern, ChaseOnly };
+
+    std::string name = "Monster";
+    double hp = 100;
+    std::int64_t atk = 10;
+    std::int64_t def = 0;
+    float atkSpeed = 1;  // seconds between blows
+    float reach = 1.5f;
+    float speed = 3.5f;  // agent speed
+    double reward = 1;   // crystals per kill, before the payout multipliers
+    std::int32_t cosmicPercent = 0;
+    std::int32_t cosmicReward = 0;
+    std::int32_t stonePercent = 0;
+    std::int32_t stoneReward = 0;
+    std::int32_t questIndex = 0;
+    bool isHighLevel = false;
+    bool notRecycle = false;
+    bool spawn2 = false;  // returns to the second spawner's pool
+    Fighter fighter = Fighter::Melee;
+    float randomAtkSpeed = 0;  // when above 0, the interval is drawn within ±0.2 of it
+    float bodyRadius = 0.5f;
+};
+
+// The stage boss.
+struct BossSpec {
+    std::string name = "Boss";
+    double hp = 1000;
+    std::int64_t atk = 50;
+    std::int64_t def = 0;
+    float atkSpeed = 2;
+    float reach = 2.5f;
+    float speed = 3;
+    double reward = 100;
+    std::int32_t cosmicPercent = 0;
+    std::int32_t cosmicReward = 0;
+    std::int32_t stonePercent = 0;
+    std::int32_t stoneReward = 0;
+    std::int32_t cosmicBoxPercent = 0;
+    std::int32_t bossIndex = 0;
+    bool isHighLevel = false;
+    float bodyRadius = 1;
+};
+
+// The soldier's own scene values (its statistics come from the stored state).
+struct SoldierSpec {
+    float detectRadius = 20;  // the detection volume: monsters inside it are listed and chase
+    float bodyRadius = 0.5f;
+    engine::TemplateRef AirDrone, TankDrone, BomberDrone, MedicDrone, turretPrefab;
+};
+
+struct SpawnerSpec {
+    engine::Vector3 position;
+    std::int32_t maxSpawn = 10;
+    std::int32_t x = 5;
+    std::int32_t z = 5;
+    float spawnSpeed = 1;
+    bool second = false;  // a MonsterSpawner2
+};
+
+// Templates of the battle's pooled and created objects.
+engine::TemplateRef MonsterTemplate(const MonsterSpec& spec);
+engine::TemplateRef DamageNumberTemplate(std::uint8_t kind);  // 1 normal, 2 critical, else skill
+engine::TemplateRef BombBulletTemplate();
+engine::TemplateRef LaserBombTemplate();
+engine::TemplateRef HpBarTemplate();
+engine::TemplateRef CosmicLabelTemplate();
+engine::TemplateRef StoneLabelTemplate();
+engine::TemplateRef CosmicCrateTemplate();
+
+// Scene objects. Each returns the root it made.
+// "Player": the soldier with its detector, auto-fire, movement, agent, gun and follow points.
+engine::Object* CreateSoldier(engine::World& world, const SoldierSpec& spec, engine::Vector3 position);
+// "HPCanvas": the canvas the monsters' bars live on (made once per scene).
+engine::Object* CreateHpCanvas(engine::World& world);
+// "ParticleManager" and "DamageTextManager" with their templates.
+engine::Object* CreateEffectPools(engine::World& world);
+engine::Object* CreateDamageNumberPools(engine::World& world);
+engine::Object* CreateSpawner(engine::World& world, const SpawnerSpec& spec, const engine::TemplateRef& monster);
+engine::Object* CreateBoss(engine::World& world, const BossSpec& spec, engine::Vector3 position);
+
+}  // namespace scenes
