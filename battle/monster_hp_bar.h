@@ -24,6 +24,9 @@ class MonsterHPBar : public engine::Behaviour {
   protected:
     void OnStart() override;
     void OnLateFrame() override;
+
+  private:
+    engine::Handle<engine::Camera> mainCamera_;  // looked up again once gone or switched off
 };
 
 }  // namespace battle

@@ -92,7 +92,8 @@ engine::Object* CreateHpCanvas(engine::World& world);
 // "ParticleManager" and "DamageTextManager" with their templates.
 engine::Object* CreateEffectPools(engine::World& world);
 engine::Object* CreateDamageNumberPools(engine::World& world);
-engine::Object* CreateSpawner(engine::World& world, const SpawnerSpec& spec, const engine::TemplateRef& monster);
+engine::Object* CreateSpawner(engine::World& world, const SpawnerSpec& spec,
+                              const engine::TemplateRef& monster);
 engine::Object* CreateBoss(engine::World& world, const BossSpec& spec, engine::Vector3 position);
 
 }  // namespace scenes

@@ -1,0 +1,92 @@
+#include "battle/enemy_payouts.h"
+
+#include "battle/combat_rules.h"
+#include "battle/in_game_ui_manager.h"
+#include "battle/monster_hp_bar.h"
+#include "battle/pickup_labels.h"
+#include "engine/core/world.h"
+#include "engine/math/checked.h"
+#include "engine/platform/platform.h"
+#include "engine/present/audio_source.h"
+#include "state/data_manager.h"
+
+namespace battle {
+
+using state::DataManager;
+
+engine::Vector3 LabelPoint(const engine::Handle<engine::Object>& hudPos, const engine::Object& unit) {
+    const engine::Object* point = hudPos.Get();
+    return (point ? point : &unit)->transform().Position();
+}
+
+void DisplayToggles::Follow(bool& isParticleOn, bool& isDamageTextOn) {
+    particleOn = InGameUIManager::particleOn.Subscribe([&isParticleOn] { isParticleOn = true; });
+    particleOff = InGameUIManager::particleOff.Subscribe([&isParticleOn] { isParticleOn = false; });
+    textOn = InGameUIManager::DmgTextOn.Subscribe([&isDamageTextOn] { isDamageTextOn = true; });
+    textOff = InGameUIManager::DmgTextOff.Subscribe([&isDamageTextOn] { isDamageTextOn = false; });
+    isParticleOn = !DataManager::offParticle();
+    isDamageTextOn = !DataManager::offText();
+}
+
+namespace {
+template <class Label>
+void CreateLabel(const engine::TemplateRef& label, engine::Vector3 at, std::int32_t amount) {
+    if (!label) return;
+    engine::Object* made = engine::World::Current().Instantiate(label, at, engine::Quaternion::Identity());
+    if (!made) return;
+    if (auto* l = made->GetComponent<Label>()) {
+        if constexpr (std::is_same_v<Label, CosmicText>)
+            l->cosmic = amount;
+        else
+            l->stone = amount;
+    }
+}
+}  // namespace
+
+void RollCosmic(std::int32_t chance, std::int32_t amount, engine::Vector3 labelAt,
+                const engine::TemplateRef& label, bool isDamageTextOn, bool isParticleOn,
+                const engine::Handle<engine::ParticleEffect>& effect) {
+    if (!DropPays(chance, DrawChance())) return;
+    if (isDamageTextOn) CreateLabel<CosmicText>(label, labelAt, amount);
+    if (isParticleOn)
+        if (auto* e = effect.Get()) e->Play();
+    DataManager::cosmic(engine::SaturatingAdd(DataManager::cosmic(), amount));
+    DataManager::earnCosmic(engine::SaturatingAdd(DataManager::earnCosmic(), amount));
+    if (auto* hud = InGameUIManager::instance()) hud->UpdateCosmic(DataManager::cosmic());
+    if (DataManager::vibe()) engine::platform::device().Vibrate();
+}
+
+void RollStones(std::int32_t chance, std::int32_t amount, engine::Vector3 labelAt,
+                const engine::TemplateRef& label, bool isDamageTextOn, bool isParticleOn,
+                const engine::Handle<engine::ParticleEffect>& effect) {
+    if (!DropPays(chance, DrawChance())) return;
+    if (isDamageTextOn) CreateLabel<DarkStoneText>(label, labelAt, amount);
+    if (isParticleOn)
+        if (auto* e = effect.Get()) e->Play();
+    DataManager::mysticTicket(engine::SaturatingAdd(DataManager::mysticTicket(), amount));
+    if (auto* hud = InGameUIManager::instance()) hud->UpdateStone(DataManager::mysticTicket());
+}
+
+engine::Object* MakeHpBar(engine::Object& unit, const engine::TemplateRef& prefab, engine::Vector3 offset,
+                          engine::Handle<engine::Canvas>& canvas, engine::Handle<engine::Slider>& slider) {
+    engine::World& world = unit.world();
+    engine::Object* holder = world.FindByName("HPCanvas");
+    canvas = holder ? holder->GetComponent<engine::Canvas>() : nullptr;
+    if (!holder || !prefab) return nullptr;
+    engine::Object* bar = world.Instantiate(prefab, &holder->transform());
+    if (!bar) return nullptr;
+    slider = bar->GetComponentInChildren<engine::Slider>(true);
+    if (auto* follow = bar->GetComponent<MonsterHPBar>()) {
+        follow->targetTr = &unit;
+        follow->offset = offset;
+    }
+    return bar;
+}
+
+void PlayDeathEffects(engine::ParticleEffect* explosion, bool isParticleOn, engine::AudioSource* audio,
+                      const engine::AudioClipRef& clip) {
+    if (isParticleOn && explosion) explosion->Play();
+    if (clip && audio) audio->PlayOneShot(clip);
+}
+
+}  // namespace battle
