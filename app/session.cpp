@@ -4,8 +4,8 @@
 
 #include "engine/camera/camera.h"
 #include "engine/core/world.h"
-#include "engine/physics/layers.h"
 #include "engine/device/device.h"
+#include "engine/physics/layers.h"
 #include "engine/platform/data_dir.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"

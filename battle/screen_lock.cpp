@@ -15,8 +15,7 @@ void ScreenLock::OnStart() {
     GetPlayerMovemnet();
     // Only what is drawn now: monsters released from a pool later are not part of it.
     renderers.clear();
-    for (engine::Renderer* r : object().world().FindAll<engine::Renderer>())
-        renderers.emplace_back(r);
+    for (engine::Renderer* r : object().world().FindAll<engine::Renderer>()) renderers.emplace_back(r);
 }
 
 void ScreenLock::GetPlayerMovemnet() {
