@@ -5,6 +5,7 @@
 #include "engine/camera/camera.h"
 #include "engine/core/world.h"
 #include "engine/device/device.h"
+#include "engine/physics/layers.h"
 #include "engine/platform/data_dir.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
@@ -24,6 +25,7 @@ void LoadBuildSettings(const Options& options) {
                                          ? Session::GameDataDir() / "settings.json"
                                          : std::filesystem::path(options.settingsFile);
     engine::InstallSettings(engine::Settings::LoadFile(settings));
+    engine::LayerMask::LoadTableFile(Session::GameDataDir() / "layers.json");
 }
 
 Session::Session(const Options& options) {

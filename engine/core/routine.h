@@ -108,6 +108,13 @@ struct WaitFrame {
 };
 
 // Waits until the condition holds, checked once per frame (a web request's completion).
+// Name it before awaiting it: g++ 12 destroys temporaries that have destructors inside a
+// co_await operand twice, so awaiting an unnamed one built from a capturing lambda frees the
+// captures twice.
+//     const engine::WaitUntil answered{[request] { return request->Done(); }};
+//     co_await answered;
+// scripts/check-code rejects the unnamed form. The same holds for any awaited expression that
+// builds such a temporary (a std::string argument, a lambda): build it in a named local first.
 struct WaitUntil {
     std::function<bool()> condition;
     bool await_ready() const { return condition(); }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/math/mathf.h"
 #include "engine/nav/navigation.h"
 
 namespace engine {
@@ -13,7 +13,6 @@ namespace {
 
 // Closer than this to the stopping point counts as there: float sums never land exactly.
 constexpr float kArrived = 1e-4f;
-constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 
 float PathLength(Vector3 from, const std::vector<Vector3>& corners) {
     float length = 0;
@@ -33,14 +32,6 @@ Vector3 Walk(Vector3 from, const std::vector<Vector3>& corners, float distance) 
         from = c;
     }
     return from;
-}
-
-// Shortest signed turn from a to b, in (-180, 180].
-float DeltaAngle(float a, float b) {
-    float d = std::fmod(b - a, 360.0f);
-    if (d > 180) d -= 360;
-    if (d <= -180) d += 360;
-    return d;
 }
 
 }  // namespace
@@ -107,10 +98,10 @@ void NavAgent::OnFrame() {
     Vector3 heading = corners_.front() - at;
     if (updateRotation && (heading.x != 0 || heading.z != 0)) {
         Vector3 f = t.Forward();
-        float yaw = f.x == 0 && f.z == 0 ? 0 : std::atan2(f.x, f.z) * kRadToDeg;
-        float turn = DeltaAngle(yaw, std::atan2(heading.x, heading.z) * kRadToDeg);
-        float most = std::max(angularSpeed, 0.0f) * dt;
-        t.SetRotation(Quaternion::Euler(0, yaw + std::clamp(turn, -most, most), 0));
+        float yaw = f.x == 0 && f.z == 0 ? 0 : Atan2Deg(f.x, f.z);
+        float turned =
+            MoveTowardsAngle(yaw, Atan2Deg(heading.x, heading.z), std::max(angularSpeed, 0.0f) * dt);
+        t.SetRotation(Quaternion::Euler(0, turned, 0));
     }
 }
 

@@ -55,9 +55,12 @@ void PhysicsWorld::Unregister(GroundPlane& g) {
 
 void PhysicsWorld::TakeSnapshot() {
     bodies_.clear();
-    std::erase_if(colliders_, [](const Registered& r) { return !r.collider; });
-    for (const Registered& r : colliders_) {
-        Collider* c = r.collider.Get();
+    std::size_t keep = 0;  // colliders gone without unregistering are dropped on the way
+    for (std::size_t k = 0; k < colliders_.size(); ++k) {
+        Collider* c = colliders_[k].collider.Get();
+        if (!c) continue;
+        if (keep != k) colliders_[keep] = std::move(colliders_[k]);
+        const Registered& r = colliders_[keep++];
         if (!c->Live()) continue;
         Body b{c, &c->object(), r.serial, c->Activation(), c->ComputeWorldShape(), {}, c->isTrigger};
         b.box = b.shape.Bounds();
@@ -70,6 +73,7 @@ void PhysicsWorld::TakeSnapshot() {
         }
         bodies_.push_back(b);
     }
+    colliders_.resize(keep);
 }
 
 void PhysicsWorld::FindOverlaps() {
@@ -105,76 +109,78 @@ void PhysicsWorld::FindOverlaps() {
         ranges_.push_back(CellRange{index(b.box.min.x, minX, cols), index(b.box.max.x, minX, cols),
                                     index(b.box.min.z, minZ, rows), index(b.box.max.z, minZ, rows)});
 
-    // Counting sort of (cell, body) entries; each cell's entries lie together, in body order.
+    // Counting sort of (cell, body) entries. Within a cell, entries are grouped by where the
+    // body starts: here in both x and z, in x only, in z only, or in neither; a pair belongs to
+    // the first cell both cover, which is this one only if one of them starts here in x and
+    // one (the same or the other) in z. So pairs of a cell are: within the first group, the
+    // first group with the rest, and the second group with the third.
     const auto cellCount = static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows);
-    auto cellOf = [cols](int x, int z) {
-        return static_cast<std::size_t>(z) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(x);
+    auto slot = [cols](int x, int z, const CellRange& r) {
+        std::size_t cell =
+            static_cast<std::size_t>(z) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(x);
+        return cell * 4 + static_cast<std::size_t>(x != r.x0) * 2 + static_cast<std::size_t>(z != r.z0);
     };
-    cellStart_.assign(cellCount + 1, 0);
+    cellStart_.assign(cellCount * 4 + 1, 0);
     for (const CellRange& r : ranges_)
         for (int z = r.z0; z <= r.z1; ++z)
-            for (int x = r.x0; x <= r.x1; ++x) ++cellStart_[cellOf(x, z) + 1];
-    for (std::size_t c = 0; c < cellCount; ++c) cellStart_[c + 1] += cellStart_[c];
+            for (int x = r.x0; x <= r.x1; ++x) ++cellStart_[slot(x, z, r) + 1];
+    for (std::size_t c = 0; c < cellCount * 4; ++c) cellStart_[c + 1] += cellStart_[c];
     cellFill_.assign(cellStart_.begin(), cellStart_.end() - 1);
-    entries_.resize(cellStart_[cellCount]);
+    entries_.resize(cellStart_[cellCount * 4]);
     for (std::size_t i = 0; i < n; ++i) {
         const CellRange& r = ranges_[i];
         for (int z = r.z0; z <= r.z1; ++z)
             for (int x = r.x0; x <= r.x1; ++x)
-                entries_[cellFill_[cellOf(x, z)]++] = static_cast<std::uint32_t>(i);
+                entries_[cellFill_[slot(x, z, r)]++] = static_cast<std::uint32_t>(i);
     }
     proxies_.clear();
-    for (std::size_t i = 0; i < n; ++i)
-        proxies_.push_back(
-            Proxy{bodies_[i].box, bodies_[i].object, ranges_[i].x0, ranges_[i].z0, bodies_[i].trigger});
+    for (const Body& b : bodies_) proxies_.push_back(Proxy{b.box, b.object, b.trigger});
 
-    // Candidates: first met in this cell, at least one trigger, different objects (one object's
-    // volumes never touch each other), bounds meet. Every pair of a cell is written and then
-    // kept or dropped without a branch: which test fails is unpredictable, and a mispredicted
-    // branch costs more than the write.
+    // Candidates: at least one trigger, different objects (one object's volumes never touch
+    // each other), bounds meet. Every pair is written and then kept or dropped without a
+    // branch: which test fails is unpredictable, and a mispredicted branch costs more.
     std::size_t bound = 0;
     for (std::size_t c = 0; c < cellCount; ++c) {
-        std::size_t k = cellStart_[c + 1] - cellStart_[c];
-        bound += k * (k - 1) / 2;
+        const std::size_t* g = &cellStart_[c * 4];
+        std::size_t both = g[1] - g[0], total = g[4] - g[0];
+        bound += (both ? both * (both - 1) / 2 : 0) + both * (total - both) + (g[2] - g[1]) * (g[3] - g[2]);
     }
-    candidates_.resize(bound);
+    if (candidates_.size() < bound) candidates_.resize(bound);
     std::size_t kept = 0;
-    for (int z = 0; z < rows; ++z)
-        for (int x = 0; x < cols; ++x) {
-            std::size_t c = cellOf(x, z);
-            const std::uint32_t* first = entries_.data() + cellStart_[c];
-            const std::uint32_t* last = entries_.data() + cellStart_[c + 1];
-            for (const std::uint32_t* p = first; p < last; ++p) {
-                const Proxy& A = proxies_[*p];
-                for (const std::uint32_t* q = p + 1; q < last; ++q) {
-                    const Proxy& B = proxies_[*q];
-                    bool keep = (std::max(A.x0, B.x0) == x) & (std::max(A.z0, B.z0) == z) &
-                                (A.trigger | B.trigger) & (A.object != B.object) &
-                                (A.box.min.x <= B.box.max.x) & (B.box.min.x <= A.box.max.x) &
-                                (A.box.min.z <= B.box.max.z) & (B.box.min.z <= A.box.max.z) &
-                                (A.box.min.y <= B.box.max.y) & (B.box.min.y <= A.box.max.y);
-                    candidates_[kept] = {*p, *q};  // *p < *q: cells list bodies in order
-                    kept += keep;
-                }
-            }
-        }
-    candidates_.resize(kept);
+    auto test = [&](std::uint32_t i, std::uint32_t j) {
+        const Proxy& A = proxies_[i];
+        const Proxy& B = proxies_[j];
+        bool keep = (A.trigger | B.trigger) & (A.object != B.object) & (A.box.min.x <= B.box.max.x) &
+                    (B.box.min.x <= A.box.max.x) & (A.box.min.z <= B.box.max.z) &
+                    (B.box.min.z <= A.box.max.z) & (A.box.min.y <= B.box.max.y) &
+                    (B.box.min.y <= A.box.max.y);
+        candidates_[kept] = {std::min(i, j), std::max(i, j)};
+        kept += keep;
+    };
+    for (std::size_t c = 0; c < cellCount; ++c) {
+        const std::uint32_t* g[5];
+        for (int k = 0; k < 5; ++k) g[k] = entries_.data() + cellStart_[c * 4 + static_cast<std::size_t>(k)];
+        for (const std::uint32_t* a = g[0]; a < g[1]; ++a)
+            for (const std::uint32_t* b = a + 1; b < g[4]; ++b) test(*a, *b);
+        for (const std::uint32_t* a = g[1]; a < g[2]; ++a)
+            for (const std::uint32_t* b = g[2]; b < g[3]; ++b) test(*a, *b);
+    }
 
     // Into body order by two stable counting sorts (second body, then first), so that
-    // contacts come out sorted; then the exact test.
-    auto countingSort = [n](const auto& in, auto& out, auto key, std::vector<std::size_t>& start) {
-        start.assign(n + 1, 0);
-        for (const auto& e : in) ++start[key(e) + 1];
-        for (std::size_t i = 0; i < n; ++i) start[i + 1] += start[i];
-        out.resize(in.size());
-        for (const auto& e : in) out[start[key(e)]++] = e;
+    // contacts come out sorted; then the exact test. The candidate buffer keeps its size.
+    sorted_.resize(kept);
+    auto countingSort = [&](const Candidate* in, Candidate* out, auto key) {
+        cellFill_.assign(n + 1, 0);
+        for (std::size_t k = 0; k < kept; ++k) ++cellFill_[key(in[k]) + 1];
+        for (std::size_t i = 0; i < n; ++i) cellFill_[i + 1] += cellFill_[i];
+        for (std::size_t k = 0; k < kept; ++k) out[cellFill_[key(in[k])]++] = in[k];
     };
-    countingSort(
-        candidates_, sorted_, [](const auto& e) { return e.second; }, cellFill_);
-    countingSort(
-        sorted_, candidates_, [](const auto& e) { return e.first; }, cellFill_);
-    for (auto [i, j] : candidates_)
+    countingSort(candidates_.data(), sorted_.data(), [](const Candidate& e) { return e.second; });
+    countingSort(sorted_.data(), candidates_.data(), [](const Candidate& e) { return e.first; });
+    for (std::size_t k = 0; k < kept; ++k) {
+        auto [i, j] = candidates_[k];
         if (Overlaps(bodies_[i].shape, bodies_[j].shape)) overlaps_.emplace_back(i, j);
+    }
 }
 
 const PhysicsWorld::Body* PhysicsWorld::FindBody(std::uint64_t serial, std::uint32_t activation) const {

@@ -98,7 +98,6 @@ class PhysicsWorld {
     struct Proxy {
         Aabb box;
         const Object* object;
-        int x0, z0;  // first cell covered
         bool trigger;
     };
     struct Contact {
@@ -140,7 +139,8 @@ class PhysicsWorld {
     std::vector<std::size_t> cellStart_, cellFill_;
     std::vector<std::uint32_t> entries_;
     std::vector<Proxy> proxies_;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> candidates_, sorted_;
+    using Candidate = std::pair<std::uint32_t, std::uint32_t>;  // body indices, first < second
+    std::vector<Candidate> candidates_, sorted_;
 };
 
 // The queries of the current world's physics.

@@ -149,11 +149,6 @@ std::optional<ShapeHit> RayBox(Vector3 o, Vector3 d, const WorldShape& box) {
 
 }  // namespace
 
-bool Aabb::Finite() const {
-    return std::isfinite(min.x) && std::isfinite(min.y) && std::isfinite(min.z) && std::isfinite(max.x) &&
-           std::isfinite(max.y) && std::isfinite(max.z);
-}
-
 WorldShape WorldShape::Sphere(Vector3 centre, float radius) {
     WorldShape s;
     s.kind = Kind::Sphere;

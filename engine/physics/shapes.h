@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 
 #include "engine/math/ray.h"
@@ -14,7 +15,10 @@ struct Aabb {
         return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y &&
                min.z <= o.max.z && o.min.z <= max.z;
     }
-    bool Finite() const;
+    bool Finite() const {
+        return std::isfinite(min.x) && std::isfinite(min.y) && std::isfinite(min.z) && std::isfinite(max.x) &&
+               std::isfinite(max.y) && std::isfinite(max.z);
+    }
 };
 
 // A collider's volume in world space. A sphere is a capsule whose segment is one point.

@@ -219,7 +219,8 @@ TEST_F(Timing, UntilWaitsCarryOnAtTimeScaleZero) {
     struct Poll : Behaviour {
         bool flag = false, seen = false;
         Routine Run() {
-            co_await WaitUntil{[this] { return flag; }};
+            const WaitUntil flagged{[this] { return flag; }};
+            co_await flagged;
             seen = true;
         }
     };

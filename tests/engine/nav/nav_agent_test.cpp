@@ -7,6 +7,7 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_area.h"
 #include "engine/nav/navigation.h"
+#include "tests/engine/support/expect_near.h"
 
 namespace engine {
 namespace {
@@ -107,7 +108,7 @@ TEST_F(Agents, FollowsAPositionWrittenDirectly) {
     EXPECT_NEAR(a->RemainingDistance(), std::sqrt(125.0f), 1e-4f);
     runner.RunFrames(1);
     Vector3 expected = Vector3{0, 0, 5} + Vector3{10, 0, -5}.Normalized() * 0.1f;
-    EXPECT_NEAR(Distance(a->transform().Position(), expected), 0, 1e-4f);
+    testing::ExpectNear(a->transform().Position(), expected, 1e-4f);
 }
 
 TEST_F(Agents, MovesInScaledFrameTime) {
@@ -132,7 +133,7 @@ TEST_F(Agents, ArenaWallsHoldAgentsDestinationsAndWarps) {
     a->SetDestination({20, 0, 1});
     EXPECT_EQ(a->Destination(), (Vector3{5, 0, 1}));
     runner.RunFrames(120);
-    EXPECT_NEAR(Distance(a->transform().Position(), {5, 0, 1}), 0, 1e-4f);
+    testing::ExpectNear(a->transform().Position(), {5, 0, 1}, 1e-4f);
 
     a->transform().SetPosition({0, 0, 9});  // pushed through a wall: back inside at the next frame
     a->isStopped = true;
@@ -162,7 +163,7 @@ TEST_F(Agents, FollowTheCornersOfAnotherPlanner) {
     EXPECT_NEAR(a->RemainingDistance(), 5 + std::sqrt(125.0f), 1e-4f);
     runner.RunFrames(60);  // 6 units: the corner, then one unit on
     Vector3 expected = Vector3{0, 0, 5} + Vector3{10, 0, -5}.Normalized();
-    EXPECT_NEAR(Distance(a->transform().Position(), expected), 0, 1e-3f);
+    testing::ExpectNear(a->transform().Position(), expected, 1e-3f);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/camera/camera.h"
 #include "engine/core/world.h"
 #include "engine/log.h"
 #include "engine/physics/box_collider.h"
@@ -10,6 +11,7 @@
 #include "engine/physics/ground_plane.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/sphere_collider.h"
+#include "tests/engine/support/expect_near.h"
 
 namespace engine {
 namespace {
@@ -67,7 +69,7 @@ TEST_F(Queries, RayMeetsTheGroundWithinItsReach) {
 
     auto hit = physics.Raycast(fromCamera, 100, env);
     ASSERT_TRUE(hit);
-    EXPECT_NEAR(Distance(hit->point, {0, 0, 0}), 0, 1e-4f);
+    testing::ExpectNear(hit->point, {0, 0, 0}, 1e-4f);
     EXPECT_NEAR(hit->distance, std::sqrt(200.0f), 1e-4f);
     EXPECT_EQ(hit->normal, Vector3::Up());
     EXPECT_EQ(hit->ground, plane);
@@ -76,6 +78,20 @@ TEST_F(Queries, RayMeetsTheGroundWithinItsReach) {
     EXPECT_FALSE(physics.Raycast(fromCamera, 14, env));
     EXPECT_FALSE(physics.Raycast(fromCamera, 100, LayerMask::GetMask({"Monster"})));
     EXPECT_FALSE(physics.Raycast(Ray{{0, -1, 0}, {0, 1, 0}}, 100, env));  // seen from above only
+}
+
+TEST_F(Queries, TouchRayThroughTheScreenCentreMeetsTheGroundBelowTheCamera) {
+    Make("Ground", "Environment", {0, 0, 0})->AddComponent<GroundPlane>();
+    Object* eye = world.CreateObject("Main Camera");
+    eye->transform().SetPosition({0, 10, -10});
+    eye->transform().LookAt({0, 0, 0});
+    auto* camera = eye->AddComponent<Camera>();
+    Ray touch =
+        camera->ScreenPointToRay(Vector2{Camera::ScreenWidth() / 2.0f, Camera::ScreenHeight() / 2.0f});
+    auto hit = physics.Raycast(touch, 100, LayerMask::GetMask({"Environment"}));
+    ASSERT_TRUE(hit);
+    testing::ExpectNear(hit->point, {0, 0, 0}, 1e-3f);
+    EXPECT_FALSE(physics.Raycast(touch, 100, LayerMask::GetMask({""})));
 }
 
 TEST_F(Queries, MaskOfAnUnnamedLayerIsBit31AndMeetsNoGround) {
@@ -126,7 +142,7 @@ TEST_F(Queries, RayTakesTheNearestColliderOrGround) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider, box);
     EXPECT_NEAR(hit->distance, 7.5f, 1e-4f);
-    EXPECT_NEAR(Distance(hit->point, {0, 0.5f, 2.5f}), 0, 1e-4f);
+    testing::ExpectNear(hit->point, {0, 0.5f, 2.5f}, 1e-4f);
 
     // Starting inside the zone, the ray passes out of it to the crate.
     hit = physics.Raycast(Ray{{0, 0.5f, 0}, {0, 0, 1}}, 100, env);

@@ -1,0 +1,197 @@
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "app/commands.h"
+#include "app/session.h"
+#include "battle/autopilot.h"
+#include "battle/in_game_ui_manager.h"
+#include "battle/number_texts.h"
+#include "battle/player_state.h"
+#include "engine/core/runner.h"
+#include "engine/core/world.h"
+#include "engine/json/json.h"
+#include "scenes/scene_catalog.h"
+#include "scenes/scene_index.h"
+#include "scenes/stage_table.h"
+#include "state/data_manager.h"
+
+// Plays one stage headless at full speed and reports what the battle did.
+namespace app {
+namespace {
+
+using state::DataManager;
+
+struct PlayOptions {
+    int stage = 0;
+    double seconds = 300;
+    bool autopilot = false;
+    bool json = false;
+};
+
+constexpr const char* kUsage =
+    "usage: quarnix play --stage N [--seconds S] [--seed K] [--autopilot] [--data-dir DIR] [--report json]\n";
+
+std::optional<std::string> ParsePlay(const std::vector<std::string>& args, PlayOptions& out) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto next = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
+        if (a == "--stage") {
+            const std::string* v = next();
+            int n = 0;
+            if (!v || std::from_chars(v->data(), v->data() + v->size(), n).ec != std::errc() ||
+                std::to_string(n) != *v || n < 1 || n > 20)
+                return "--stage needs a stage from 1 to 20";
+            out.stage = n;
+        } else if (a == "--seconds") {
+            const std::string* v = next();
+            double s = 0;
+            auto r = v ? std::from_chars(v->data(), v->data() + v->size(), s) : std::from_chars_result{};
+            if (!v || r.ec != std::errc() || r.ptr != v->data() + v->size() || !(s > 0) || s > 1e7)
+                return "--seconds needs a positive number of simulated seconds";
+            out.seconds = s;
+        } else if (a == "--autopilot") {
+            out.autopilot = true;
+        } else if (a == "--report") {
+            const std::string* v = next();
+            if (!v || (*v != "json" && *v != "text")) return "--report takes json or text";
+            out.json = *v == "json";
+        } else {
+            return "unknown option " + a;
+        }
+    }
+    if (out.stage == 0) return "--stage is required";
+    return std::nullopt;
+}
+
+struct Totals {
+    double crystal;
+    std::int64_t cosmic, ruby, blueRuby, steel, mysticTicket;
+    std::int32_t killMonster, killBoss, injury;
+    static Totals Read() {
+        return {DataManager::crystal(),     DataManager::cosmic(),   DataManager::ruby(),
+                DataManager::blueRuby(),    DataManager::steel(),    DataManager::mysticTicket(),
+                DataManager::killMonster(), DataManager::killBoss(), DataManager::injury()};
+    }
+};
+
+std::string Digits(double d) {
+    if (std::trunc(d) == d && std::fabs(d) < 1e15) return std::to_string(static_cast<std::int64_t>(d));
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", d);
+    return buf;
+}
+
+int RunPlay(const Options& options) {
+    PlayOptions play;
+    if (auto error = ParsePlay(options.rest, play)) {
+        std::fprintf(stderr, "quarnix play: %s\n%s", error->c_str(), kUsage);
+        return 2;
+    }
+    Session session(options);
+    if (!scenes::LoadStageTableFile(Session::GameDataDir() / "stages.json")) {
+        std::fputs("quarnix play: the stage table cannot be read (see the log)\n", stderr);
+        return 1;
+    }
+    const Totals before = Totals::Read();
+
+    engine::World world;
+    scenes::RegisterAllScenes(world.scenes());
+    auto commit = session.CommitEachFrame(world);
+    if (!world.LoadSceneNow(scenes::StageIndex(play.stage))) {
+        std::fprintf(stderr, "quarnix play: stage %d is not in the build\n", play.stage);
+        return 1;
+    }
+    std::optional<battle::Autopilot> pilot;
+    if (play.autopilot) pilot.emplace(world);
+
+    engine::HeadlessRunner runner(world);
+    auto gameOver = [] {
+        battle::InGameUIManager* hud = battle::InGameUIManager::instance();
+        return hud && hud->gameoverUI && hud->gameoverUI->ActiveSelf();
+    };
+    while (world.clock().time < play.seconds && !gameOver()) runner.RunFrames(1);
+
+    battle::InGameUIManager* hud = battle::InGameUIManager::instance();
+    battle::PlayerState* soldier = world.FindFirst<battle::PlayerState>();
+    const Totals after = Totals::Read();
+    const bool died = (soldier && soldier->IsDead()) || gameOver();
+    const double earnedCrystal = hud ? after.crystal - hud->firstCrystal : 0;
+    auto earned = [&](std::int64_t now, std::int64_t first) { return hud ? now - first : 0; };
+
+    engine::Json report = engine::Json::object();
+    report["stage"] = play.stage;
+    report["seconds"] = std::round(world.clock().time * 1000) / 1000;
+    report["kills"] = after.killMonster - before.killMonster;
+    report["bossKills"] = after.killBoss - before.killBoss;
+    report["died"] = died;
+    report["earned"] = {
+        {"crystal", earnedCrystal},
+        {"cosmic", earned(after.cosmic, hud ? hud->firstCosmic : 0)},
+        {"ruby", earned(after.ruby, hud ? hud->firstRuby : 0)},
+        {"blueRuby", earned(after.blueRuby, hud ? hud->firstBlueruby : 0)},
+        {"steel", earned(after.steel, hud ? hud->firstSteel : 0)},
+        {"mysticTicket", earned(after.mysticTicket, hud ? hud->firstMystic : 0)},
+    };
+    engine::Json texts = engine::Json::object();
+    if (hud) {
+        auto text = [](const engine::Handle<engine::Text>& t) { return t ? t->text : std::string(); };
+        texts = {{"crystal", text(hud->crystalText)},
+                 {"cosmic", text(hud->cosmicText)},
+                 {"ruby", text(hud->rubyText)},
+                 {"blueRuby", text(hud->blueText)},
+                 {"stone", text(hud->stoneText)},
+                 {"steel", text(hud->steelText)},
+                 {"hp", text(hud->hpText)},
+                 {"mission1", text(hud->missionNumText1)},
+                 {"mission2", text(hud->missionNumText2)}};
+    }
+    report["hud"] = texts;
+    report["stored"] = {{"crystal", after.crystal},
+                        {"cosmic", after.cosmic},
+                        {"ruby", after.ruby},
+                        {"blueRuby", after.blueRuby},
+                        {"steel", after.steel},
+                        {"mysticTicket", after.mysticTicket},
+                        {"killMonster", after.killMonster},
+                        {"killBoss", after.killBoss},
+                        {"injury", after.injury}};
+    if (play.json) {
+        std::puts(engine::ToCompactJson(report).c_str());
+        return 0;
+    }
+    std::printf("stage %d: %s simulated seconds%s\n", play.stage,
+                Digits(report["seconds"].get<double>()).c_str(), died ? ", the soldier died" : "");
+    std::printf("kills %lld, boss kills %lld\n",
+                static_cast<long long>(after.killMonster - before.killMonster),
+                static_cast<long long>(after.killBoss - before.killBoss));
+    std::printf(
+        "earned: crystal %s (%s), cosmic matter %lld, ruby %lld, blue ruby %lld, titanium %lld, "
+        "mystic stone %lld\n",
+        battle::fDoubleToStringNumber(earnedCrystal).c_str(), Digits(earnedCrystal).c_str(),
+        static_cast<long long>(report["earned"]["cosmic"].get<std::int64_t>()),
+        static_cast<long long>(report["earned"]["ruby"].get<std::int64_t>()),
+        static_cast<long long>(report["earned"]["blueRuby"].get<std::int64_t>()),
+        static_cast<long long>(report["earned"]["steel"].get<std::int64_t>()),
+        static_cast<long long>(report["earned"]["mysticTicket"].get<std::int64_t>()));
+    std::printf("HUD:");
+    for (const auto& [name, value] : texts.items())
+        std::printf(" %s \"%s\"", name.c_str(), value.get<std::string>().c_str());
+    std::printf(
+        "\nstored: crystal %s, cosmic matter %lld, ruby %lld, blue ruby %lld, titanium %lld, "
+        "mystic stone %lld, monsters killed %d, bosses killed %d, injuries %d\n",
+        Digits(after.crystal).c_str(), static_cast<long long>(after.cosmic),
+        static_cast<long long>(after.ruby), static_cast<long long>(after.blueRuby),
+        static_cast<long long>(after.steel), static_cast<long long>(after.mysticTicket), after.killMonster,
+        after.killBoss, after.injury);
+    return 0;
+}
+
+}  // namespace
+
+QX_COMMAND("play", "play --stage N [--seconds S] [--autopilot] [--report json]",
+           "play one stage headless at full speed and report kills, earnings and totals", RunPlay);
+
+}  // namespace app

@@ -1,0 +1,107 @@
+#include "battle/autopilot.h"
+
+#include <cmath>
+#include <limits>
+
+#include "battle/player_movement.h"
+#include "battle/player_state.h"
+#include "engine/camera/camera.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/input/joystick.h"
+#include "state/data_manager.h"
+
+namespace battle {
+
+namespace {
+constexpr int kFinger = 0;
+// The longest walk one touch asks for: short hops keep the heading fresh as monsters move.
+constexpr float kHop = 4;
+}  // namespace
+
+Autopilot::Autopilot(engine::World& world) : world_(world) {
+    pass_ = world.AddPass(engine::FramePass::EndOfFrame, [this] { Decide(); });
+}
+
+Autopilot::~Autopilot() {
+    LiftFinger();
+}
+
+void Autopilot::FindUnits() {
+    // Every unit of the stage exists from its start (the pools never grow), so one look suffices.
+    soldier_ = engine::Handle<PlayerState>(world_.FindFirst<PlayerState>());
+    enemies_.clear();
+    for (StateBase* unit : world_.FindAll<StateBase>(true))
+        if (unit->object().CompareTag("Monster")) enemies_.emplace_back(unit);
+}
+
+void Autopilot::LiftFinger() {
+    if (!fingerDown_) return;
+    engine::Input::EndTouch(kFinger);
+    fingerDown_ = false;
+}
+
+void Autopilot::Decide() {
+    LiftFinger();  // a touch lasts one frame
+    if (!soldier_) FindUnits();
+    PlayerState* soldier = soldier_.Get();
+    engine::Joystick* stick = world_.FindFirst<engine::Joystick>();
+    const bool joystickMode = state::DataManager::joyStickOn();
+    auto rest = [&] {
+        if (stick) stick->Release();
+    };
+    if (!soldier || soldier->IsDead()) return rest();
+
+    const engine::Vector3 at = soldier->transform().Position();
+    float nearest = std::numeric_limits<float>::infinity();
+    engine::Vector3 target;
+    for (const auto& h : enemies_) {
+        StateBase* e = h.Get();
+        if (!e || !e->object().ActiveInHierarchy() || e->IsDead() || e->HP <= 0) continue;
+        const float d = engine::Distance(at, e->transform().Position());
+        if (d < nearest) {
+            nearest = d;
+            target = e->transform().Position();
+        }
+    }
+    // Nothing left, or something in reach: stand still and let the auto-fire work.
+    if (!std::isfinite(nearest) || nearest < soldier->reach) return rest();
+
+    if (joystickMode) {
+        if (!stick) return;
+        const float dx = target.x - at.x, dz = target.z - at.z;
+        const float len = std::sqrt(dx * dx + dz * dz);
+        if (len > 0) stick->SetAxes(dx / len, dz / len);
+        return;
+    }
+    rest();
+    // One touch per walk: a soldier still walking keeps its way until it stops.
+    if (soldier->currentState == StateBase::STATE::Moving) return;
+    Touch(*soldier, target);
+}
+
+void Autopilot::Touch(PlayerState& soldier, engine::Vector3 toward) {
+    engine::Camera* cam = engine::Camera::Main();
+    if (!cam) return;
+    const engine::Vector3 at = soldier.transform().Position();
+    engine::Vector3 way = toward - at;
+    way.y = 0;
+    const float length = way.Magnitude();
+    if (length <= 0) return;
+    // Stop a little inside reach, at most one hop away; never closer than two units, so the
+    // soldier is still walking when it arrives and its movement stops it.
+    const float walk = std::fmin(std::fmax(length - soldier.reach * 0.5f, 2.0f), kHop);
+    const float w = static_cast<float>(engine::Camera::ScreenWidth());
+    const float h = static_cast<float>(engine::Camera::ScreenHeight());
+    for (float part : {1.0f, 0.75f, 0.5f}) {
+        const engine::Vector3 point = at + way * (walk * part / length);
+        const engine::Vector3 screen = cam->WorldToScreenPoint(point);
+        if (screen.z <= 0 || screen.x < 0 || screen.y < 0 || screen.x >= w || screen.y >= h) continue;
+        if (PlayerMovement::InHudArea(screen.x / w, screen.y / h)) continue;
+        engine::Input::BeginTouch(kFinger, {screen.x, screen.y});
+        fingerDown_ = true;
+        return;
+    }
+}
+
+}  // namespace battle

@@ -1,0 +1,163 @@
+#include "scenes/battle_hud.h"
+
+#include <string>
+#include <utility>
+
+#include "battle/in_game_ui_manager.h"
+#include "engine/core/world.h"
+#include "engine/input/joystick.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Object;
+using engine::Transform;
+
+// A UI element: an object with a rectangle at an anchored position under its parent.
+Object* Element(engine::World& w, Transform& parent, const std::string& name, engine::Vector2 at = {},
+                engine::Vector2 size = {160, 60}) {
+    Object* o = w.CreateObject(name, &parent);
+    auto* r = o->AddComponent<engine::RectTransform>();
+    r->SetSizeDelta(size);
+    r->SetAnchoredPosition(at);
+    return o;
+}
+
+engine::Text* Label(engine::World& w, Transform& parent, const std::string& name, engine::Vector2 at,
+                    std::string text = {}) {
+    auto* t = Element(w, parent, name, at)->AddComponent<engine::Text>();
+    t->text = std::move(text);
+    return t;
+}
+
+engine::Toggle* Switch(engine::World& w, Transform& parent, const std::string& name, engine::Vector2 at) {
+    Object* o = Element(w, parent, name, at);
+    auto* check = Element(w, o->transform(), "Checkmark")->AddComponent<engine::Image>();
+    auto* t = o->AddComponent<engine::Toggle>();
+    t->graphic = engine::Handle<engine::Image>(check);
+    return t;
+}
+
+engine::Button* Press(engine::World& w, Transform& parent, const std::string& name, engine::Vector2 at,
+                      battle::InGameUIManager* target = nullptr, const char* method = nullptr) {
+    Object* o = Element(w, parent, name, at);
+    o->AddComponent<engine::Image>();
+    auto* b = o->AddComponent<engine::Button>();
+    if (target && method) b->onClick.AddBinding(*target, method);
+    return b;
+}
+
+template <class T>
+engine::Handle<T> H(T* p) {
+    return engine::Handle<T>(p);
+}
+
+}  // namespace
+
+battle::InGameUIManager& BuildBattleHud(engine::World& w, Transform& canvas) {
+    Object* root = w.CreateObject("InGameUIManager", &canvas);
+    auto* hud = root->AddComponent<battle::InGameUIManager>();
+    Transform& top = root->transform();
+
+    // Counters along the top edge.
+    Object* counters = Element(w, top, "Counters", {0, 480}, {1800, 80});
+    Transform& c = counters->transform();
+    hud->crystalText = H(Label(w, c, "crystalText", {-750, 0}));
+    hud->cosmicText = H(Label(w, c, "cosmicText", {-500, 0}));
+    hud->rubyText = H(Label(w, c, "rubyText", {-250, 0}));
+    hud->blueText = H(Label(w, c, "blueText", {0, 0}));
+    hud->stoneText = H(Label(w, c, "stoneText", {250, 0}));
+    hud->steelText = H(Label(w, c, "steelText", {500, 0}));
+    hud->hpText = H(Label(w, top, "hpText", {0, -420}));
+    hud->hpSlider = H(Element(w, top, "hpSlider", {0, -460}, {600, 30})->AddComponent<engine::Slider>());
+
+    // The settings panel, opened from the HUD's settings button.
+    Object* settings = Element(w, top, "SettingUI", {0, 0}, {900, 700});
+    Transform& s = settings->transform();
+    hud->damageToggle = H(Switch(w, s, "damageToggle", {-200, 250}));
+    hud->particleToggle = H(Switch(w, s, "particleToggle", {-200, 170}));
+    hud->joystickToggle = H(Switch(w, s, "joystickToggle", {-200, 90}));
+    hud->toggle = H(Switch(w, s, "toggle", {-200, 10}));
+    hud->quickMenuToggle = H(Switch(w, s, "quickMenuToggle", {-200, -70}));
+    hud->missionToggle = H(Switch(w, s, "missionToggle", {-200, -150}));
+    hud->bossAttackToggle = H(Switch(w, s, "bossAttackToggle", {-200, -230}));
+    hud->vibeOnBtn = H(&Press(w, s, "vibeOnBtn", {200, 250}, hud, "VibeOn")->object());
+    hud->vibeOffBtn = H(&Press(w, s, "vibeOffBtn", {200, 250}, hud, "VibeOff")->object());
+    // The mute-on button is the one shown while muted: it turns the sound back on.
+    hud->muteOnBtn = H(&Press(w, s, "muteOnBtn", {200, 170}, hud, "MuteOff")->object());
+    hud->muteOffBtn = H(&Press(w, s, "muteOffBtn", {200, 170}, hud, "MuteOn")->object());
+    settings->SetActive(false);
+
+    // The stick, placed on the left or the right by the side toggle.
+    Object* stickShown = Element(w, top, "joystick", {0, 0}, {1920, 1080});
+    Object* stick = Element(w, stickShown->transform(), "joystickObj", {175, 175}, {300, 300});
+    stick->AddComponent<engine::Joystick>();
+    hud->joystick = H(stickShown);
+    hud->joystickObj = H(stick->GetComponent<engine::RectTransform>());
+
+    hud->quickRestart = H(&Press(w, top, "quickRestart", {860, 300})->object());
+    hud->quickLobby = H(&Press(w, top, "quickLobby", {860, 220})->object());
+
+    // The mission board, two rows stacked.
+    Object* board = Element(w, top, "missionBoard", {-760, 250}, {400, 140});
+    auto* layout = board->AddComponent<engine::VerticalLayoutGroup>();
+    layout->spacing = 10;
+    hud->missionBoard = H(board);
+    hud->missionVertical = H(layout);
+    for (int row = 1; row <= 2; ++row) {
+        const std::string n = std::to_string(row);
+        Object* panel = Element(w, board->transform(), "missionPenel" + n, {}, {400, 60});
+        auto* label = Label(w, panel->transform(), "missionText" + n, {-80, 0});
+        auto* count = Label(w, panel->transform(), "missionNumText" + n, {120, 0});
+        (row == 1 ? hud->missionPenel1 : hud->missionPenel2) = H(panel);
+        (row == 1 ? hud->missionText1 : hud->missionText2) = H(label);
+        (row == 1 ? hud->missionNumText1 : hud->missionNumText2) = H(count);
+    }
+
+    hud->boostBtn = H(Press(w, top, "boostBtn", {650, -400}));
+    hud->turretBtn = H(Press(w, top, "turretBtn", {760, -400}));
+    hud->healBtn = H(Press(w, top, "healBtn", {870, -400}));
+
+    Object* badges = Element(w, top, "Badges", {-760, 380}, {600, 60});
+    const std::pair<const char*, engine::Handle<Object>*> kBadges[] = {
+        {"buffObject", &hud->buffObject},       {"extractorBuffImg", &hud->extractorBuffImg},
+        {"cosmicBuffImg", &hud->cosmicBuffImg}, {"mysticBuffImg", &hud->mysticBuffImg},
+        {"miningBuffImg", &hud->miningBuffImg}, {"redBuffImg", &hud->redBuffImg}};
+    float x = -250;
+    for (const auto& [name, field] : kBadges) {
+        Object* o = Element(w, badges->transform(), name, {x, 0}, {60, 60});
+        o->AddComponent<engine::Image>();
+        *field = H(o);
+        x += 100;
+    }
+
+    Object* macro = Element(w, top, "MacroPreventUI", {0, 0}, {1920, 1080});
+    Object* back = Element(w, macro->transform(), "MacroPreventBack", {0, 0}, {300, 200});
+    Press(w, back->transform(), "CloseButton", {0, 0});
+    hud->MacroPreventUI = H(macro);
+    hud->MacroPreventBack = H(back->GetComponent<engine::RectTransform>());
+    macro->SetActive(false);
+
+    Object* gameover = Element(w, top, "gameoverUI", {0, 0}, {1000, 700});
+    Label(w, gameover->transform(), "Title", {0, 280}, "Game Over");
+    hud->gameoverUI = H(gameover);
+    gameover->SetActive(false);
+
+    Object* tip = Element(w, top, "toolTip", {0, 300}, {800, 100});
+    hud->toolTipText = H(Label(w, tip->transform(), "toolTipText", {0, 0}));
+    hud->toolTip = H(tip);
+    tip->SetActive(false);
+
+    Press(w, top, "ViewButton", {860, 140}, hud, "ViewChange");
+    return *hud;
+}
+
+}  // namespace scenes
