@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
@@ -76,9 +77,10 @@ class LobbyPanel : public state::testing::FreshStore {
             build(world, canvas->transform());
         }
         world.Frame(1.0f / 60);
-        Panel* panel = world.FindFirst<Panel>();
-        EXPECT_NE(panel, nullptr);
-        return panel;
+        // The one just built (a test may open a panel more than once).
+        std::vector<Panel*> panels = world.FindAll<Panel>();
+        EXPECT_FALSE(panels.empty());
+        return panels.empty() ? nullptr : panels.back();
     }
 
     // Presses a widget of the panel by its path under the canvas ("upgradeBoard/hpBtn").
