@@ -1,3 +1,4 @@
+#include <initializer_list>
 #include "lobby/skill_store_manager.h"
 #include "scenes/lobby/panel_widgets.h"
 #include "scenes/lobby/shop_panels.h"
