@@ -125,7 +125,9 @@ TEST_F(Lab, IntervalLinesReachTheirCaps) {
             const std::int64_t before = DataManager::cosmic();
             (lab->*l.upgrade)();
             if (DataManager::cosmic() == before) break;
-            if (++bought == 1) EXPECT_EQ(T(lab->*l.text), l.firstText);
+            if (++bought == 1) {
+                EXPECT_EQ(T(lab->*l.text), l.firstText);
+            }
             EXPECT_FALSE(Shown(lab->*l.marker) && bought < l.purchases);
         }
         EXPECT_EQ(bought, l.purchases);
