@@ -117,13 +117,13 @@ TEST_F(Lab, IntervalLinesReachTheirCaps) {
     DataManager::ownMedic(true);
     DataManager::ownBomber(true);
     DataManager::cosmic(100'000'000);
-    Open();
+    LABManager& panel = *Open();
     for (const Line& l : lines) {
         SCOPED_TRACE(l.name);
         int bought = 0;
         for (int i = 0; i < 40; ++i) {
             const std::int64_t before = DataManager::cosmic();
-            (lab->*l.upgrade)();
+            (panel.*l.upgrade)();
             if (DataManager::cosmic() == before) break;
             if (++bought == 1) {
                 EXPECT_EQ(T(lab->*l.text), l.firstText);

@@ -224,11 +224,11 @@ TEST_F(SkillShop, CapsOfEveryCappedLevel) {
         {&M::UpgradeSatelliteCool, [] { return DataManager::satelliteCool(); },
          [] { DataManager::ownSatellite(true); }, 45},
     };
-    Open();
+    M& panel = *Open();
     DataManager::blueRuby(100'000'000);
     for (const Case& c : cases) {
         c.own();
-        for (int i = 0; i < c.cap + 5; ++i) (shop->*c.step)();
+        for (int i = 0; i < c.cap + 5; ++i) (panel.*c.step)();
         EXPECT_EQ(c.level(), c.cap);
     }
 }
