@@ -2,11 +2,12 @@
 #include <utility>
 
 #include "lobby/lab_manager.h"
-#include "scenes/lobby/panel_widgets.h"
 #include "scenes/lobby/shop_panels.h"
+#include "scenes/lobby/shop_widgets.h"
 #include "scenes/scene_parts.h"
 
 namespace scenes {
+using namespace shops;
 
 namespace {
 using L = lobby::LABManager;
@@ -14,8 +15,8 @@ using L = lobby::LABManager;
 
 // The LAB. The four purchase buttons are bound here by operation name and carry that name; the
 // upgrade buttons and the toggle are wired by the LAB when it starts.
-void BuildLabPanel(engine::World& world, engine::Transform& canvas) {
-    engine::Object* root = world.CreateObject("LABManager", &canvas);
+engine::Object* BuildLabPanel(engine::World& world, engine::Transform& canvas) {
+    engine::Object* root = progress::HiddenPanel(world, "LABManager", canvas);
     auto* m = root->AddComponent<L>();
     engine::Transform& t = root->transform();
 
@@ -24,7 +25,7 @@ void BuildLabPanel(engine::World& world, engine::Transform& canvas) {
              {&L::ownTankText, "ownTankText"},
              {&L::ownBomber, "ownBomber"},
              {&L::ownMedicDroneText, "ownMedicDroneText"}})
-        m->*field = AddMarker(world, t, name, "보유중");
+        m->*field = AddMarker(world, name, t, "보유중");
     for (auto [field, name] : std::initializer_list<std::pair<L::ObjectRef L::*, const char*>>{
              {&L::droneAsdroneText, "droneAsdroneText"},
              {&L::tankAsMaxText, "tankAsMaxText"},
@@ -32,7 +33,7 @@ void BuildLabPanel(engine::World& world, engine::Transform& canvas) {
              {&L::moveMaxText, "moveMaxText"},
              {&L::bombAsMaxText, "bombAsMaxText"},
              {&L::rangeMaxText, "rangeMaxText"}})
-        m->*field = AddMarker(world, t, name, "MAX");
+        m->*field = AddMarker(world, name, t, "MAX");
     for (auto [field, name] :
          std::initializer_list<std::pair<L::ImageRef L::*, const char*>>{{&L::ownDroneImg, "ownDroneImg"},
                                                                          {&L::ownTankImg, "ownTankImg"},
@@ -44,7 +45,7 @@ void BuildLabPanel(engine::World& world, engine::Transform& canvas) {
                                                                          {&L::moveImg, "moveImg"},
                                                                          {&L::bombAsImg, "bombAsImg"},
                                                                          {&L::rangeImg, "rangeImg"}})
-        m->*field = AddWidget<engine::Image>(world, t, name);
+        m->*field = AddImage(world, name, t);
     for (auto [field, name] : std::initializer_list<std::pair<L::TextRef L::*, const char*>>{
              {&L::upgradeDroneAtkText, "upgradeDroneAtkText"},
              {&L::upgradeDroneAtkSpdText, "upgradeDroneAtkSpdText"},
@@ -60,7 +61,7 @@ void BuildLabPanel(engine::World& world, engine::Transform& canvas) {
              {&L::currentTankDps, "currentTankDps"},
              {&L::currentBomberDps, "currentBomberDps"},
              {&L::currentHealAmount, "currentHealAmount"}})
-        m->*field = AddWidget<engine::Text>(world, t, name);
+        m->*field = progress::AddText(world, name, t, "");
     for (auto [field, name] :
          std::initializer_list<std::pair<L::ButtonRef L::*, const char*>>{{&L::droneAtkBtn, "droneAtkBtn"},
                                                                           {&L::droneAsBtn, "droneAsBtn"},
@@ -72,11 +73,13 @@ void BuildLabPanel(engine::World& world, engine::Transform& canvas) {
                                                                           {&L::bombAtkBtn, "bombAtkBtn"},
                                                                           {&L::bombAsBtn, "bombAsBtn"},
                                                                           {&L::bombRangeBtn, "bombRangeBtn"}})
-        m->*field = AddWidget<engine::Button>(world, t, name);
+        m->*field = progress::AddButton(world, name, t);
     m->tenToggle = AddTenToggle(world, t);
 
     for (const char* operation : {"BuyDrone", "BuyTank", "BuyBomber", "BuyMedicDrone"})
-        AddBoundButton(world, t, operation, *m, operation);
+        AddBoundButton(world, operation, t, *m, operation);
+    AddPanelSwitches(world, canvas, *root, "labMenu", "연구소");
+    return root;
 }
 
 QX_SCENE_PART("lobby", BuildLabPanel);

@@ -3,15 +3,17 @@
 namespace engine {
 class World;
 class Transform;
+class Object;
 }  // namespace engine
 
 namespace scenes {
 
-// The lobby's shop panels, each built under the lobby's canvas with its objects named after the
-// fields of its component. The lobby scene adds them as scene parts.
-void BuildUpgradePanel(engine::World& world, engine::Transform& canvas);
-void BuildSkillStorePanel(engine::World& world, engine::Transform& canvas);
-void BuildSpecialItemPanel(engine::World& world, engine::Transform& canvas);
-void BuildLabPanel(engine::World& world, engine::Transform& canvas);
+// The lobby's shop panels, each built hidden under the canvas with a menu button that opens it
+// ("upgradeMenu", "skillMenu", "specialItemMenu", "labMenu") and a "closeBtn" inside; its objects
+// are named after the fields of its component. Each returns its panel.
+engine::Object* BuildUpgradePanel(engine::World& world, engine::Transform& canvas);
+engine::Object* BuildSkillStorePanel(engine::World& world, engine::Transform& canvas);
+engine::Object* BuildSpecialItemPanel(engine::World& world, engine::Transform& canvas);
+engine::Object* BuildLabPanel(engine::World& world, engine::Transform& canvas);
 
 }  // namespace scenes

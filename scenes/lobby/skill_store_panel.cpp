@@ -1,18 +1,21 @@
 #include <initializer_list>
+#include <utility>
+
 #include "lobby/skill_store_manager.h"
-#include "scenes/lobby/panel_widgets.h"
 #include "scenes/lobby/shop_panels.h"
+#include "scenes/lobby/shop_widgets.h"
 #include "scenes/scene_parts.h"
 
 namespace scenes {
+using namespace shops;
 
 namespace {
 using M = lobby::SkillStoreManager;
 }
 
 // The skill shop. Its buttons are bound here by operation name and carry that name.
-void BuildSkillStorePanel(engine::World& world, engine::Transform& canvas) {
-    engine::Object* root = world.CreateObject("SkillStoreManager", &canvas);
+engine::Object* BuildSkillStorePanel(engine::World& world, engine::Transform& canvas) {
+    engine::Object* root = progress::HiddenPanel(world, "SkillStoreManager", canvas);
     auto* m = root->AddComponent<M>();
     engine::Transform& t = root->transform();
 
@@ -37,7 +40,7 @@ void BuildSkillStorePanel(engine::World& world, engine::Transform& canvas) {
              {&M::ownSatelliteImg, "ownSatelliteImg"},
              {&M::satelliteDmgImg, "satelliteDmgImg"},
              {&M::satelliteCoolImg, "satelliteCoolImg"}})
-        m->*field = AddWidget<engine::Image>(world, t, name);
+        m->*field = AddImage(world, name, t);
 
     // Labels that code enables start disabled, with the words the screen is authored with.
     for (auto [field, name] : std::initializer_list<std::pair<M::TextRef M::*, const char*>>{
@@ -48,7 +51,7 @@ void BuildSkillStorePanel(engine::World& world, engine::Transform& canvas) {
              {&M::ownTurretText, "ownTurretText"},
              {&M::ownHealText, "ownHealText"},
              {&M::ownSatellite, "ownSatellite"}})
-        m->*field = AddLabel(world, t, name, "보유중", false);
+        m->*field = AddOffLabel(world, name, t, "보유중");
     for (auto [field, name] : std::initializer_list<std::pair<M::TextRef M::*, const char*>>{
              {&M::maxBoostSpd, "maxBoostSpd"},
              {&M::maxBoostCool, "maxBoostCool"},
@@ -63,7 +66,7 @@ void BuildSkillStorePanel(engine::World& world, engine::Transform& canvas) {
              {&M::maxHealDuration, "maxHealDuration"},
              {&M::maxSatelliteDmg, "maxSatelliteDmg"},
              {&M::maxSatelliteCool, "maxSatelliteCool"}})
-        m->*field = AddLabel(world, t, name, "최대", false);
+        m->*field = AddOffLabel(world, name, t, "최대");
 
     for (auto [field, name] : std::initializer_list<std::pair<M::TextRef M::*, const char*>>{
              {&M::nextBombDmg, "nextBombDmg"},
@@ -109,10 +112,10 @@ void BuildSkillStorePanel(engine::World& world, engine::Transform& canvas) {
              {&M::crtHealDurationText, "crtHealDurationText"},
              {&M::crtSatelliteDmgText, "crtSatelliteDmgText"},
              {&M::crtSatelliteCoolText, "crtSatelliteCoolText"}})
-        m->*field = AddWidget<engine::Text>(world, t, name);
+        m->*field = progress::AddText(world, name, t, "");
     // Code writes only the English forms of the two boost announcements.
-    m->nextBoostSpd = AddLabel(world, t, "nextBoostSpd", "부스터 이동속도 10% 증가");
-    m->nextBoostCool = AddLabel(world, t, "nextBoostCool", "부스터 재사용 대기시간 1초 감소");
+    m->nextBoostSpd = progress::AddText(world, "nextBoostSpd", t, "부스터 이동속도 10% 증가");
+    m->nextBoostCool = progress::AddText(world, "nextBoostCool", t, "부스터 재사용 대기시간 1초 감소");
 
     for (const char* operation : {"BuyBombBullet",
                                   "BuyDroneBombBullet",
@@ -136,7 +139,9 @@ void BuildSkillStorePanel(engine::World& world, engine::Transform& canvas) {
                                   "UpgradeHealDuration",
                                   "UpgradeSatelliteDmg",
                                   "UpgradeSatelliteCool"})
-        AddBoundButton(world, t, operation, *m, operation);
+        AddBoundButton(world, operation, t, *m, operation);
+    AddPanelSwitches(world, canvas, *root, "skillMenu", "스킬 연구소");
+    return root;
 }
 
 QX_SCENE_PART("lobby", BuildSkillStorePanel);

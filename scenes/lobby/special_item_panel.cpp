@@ -1,11 +1,12 @@
 #include <tuple>
 
 #include "lobby/special_item_manager.h"
-#include "scenes/lobby/panel_widgets.h"
 #include "scenes/lobby/shop_panels.h"
+#include "scenes/lobby/shop_widgets.h"
 #include "scenes/scene_parts.h"
 
 namespace scenes {
+using namespace shops;
 
 namespace {
 using M = lobby::SpecialItemManager;
@@ -13,8 +14,8 @@ using M = lobby::SpecialItemManager;
 
 // The special item shop. The item buttons are bound here by operation name and carry that name;
 // the step and exchange buttons and the toggle are wired by the shop when it starts.
-void BuildSpecialItemPanel(engine::World& world, engine::Transform& canvas) {
-    engine::Object* root = world.CreateObject("SpecialItemManager", &canvas);
+engine::Object* BuildSpecialItemPanel(engine::World& world, engine::Transform& canvas) {
+    engine::Object* root = progress::HiddenPanel(world, "SpecialItemManager", canvas);
     auto* m = root->AddComponent<M>();
     engine::Transform& t = root->transform();
 
@@ -41,27 +42,27 @@ void BuildSpecialItemPanel(engine::World& world, engine::Transform& canvas) {
              {&M::owningMechRifle, "owningMechRifle", &M::mechRifleImg, "mechRifleImg"},
              {&M::owningDroneBojo, "owningDroneBojo", &M::dronebojoImg, "dronebojoImg"},
              {&M::ownHealingRifle, "ownHealingRifle", &M::healRifleImg, "healRifleImg"}}) {
-        m->*label = AddLabel(world, t, labelName, "보유중", false);
-        m->*picture = AddWidget<engine::Image>(world, t, pictureName);
+        m->*label = AddOffLabel(world, labelName, t, "보유중");
+        m->*picture = AddImage(world, pictureName, t);
     }
-    m->criPercentMaxText = AddLabel(world, t, "criPercentMaxText", "MAX", false);
-    m->criPercentImg = AddWidget<engine::Image>(world, t, "criPercentImg");
-    m->penetranteMaxText = AddLabel(world, t, "penetranteMaxText", "MAX", false);
-    m->penetranteImg = AddWidget<engine::Image>(world, t, "penetranteImg");
+    m->criPercentMaxText = AddOffLabel(world, "criPercentMaxText", t, "MAX");
+    m->criPercentImg = AddImage(world, "criPercentImg", t);
+    m->penetranteMaxText = AddOffLabel(world, "penetranteMaxText", t, "MAX");
+    m->penetranteImg = AddImage(world, "penetranteImg", t);
 
-    m->upCriDamageCost = AddWidget<engine::Text>(world, t, "upCriDamageCost");
-    m->addDmgCostText = AddWidget<engine::Text>(world, t, "addDmgCostText");
-    m->crtCriPercent = AddWidget<engine::Text>(world, t, "crtCriPercent");
-    m->crtCriDmg = AddWidget<engine::Text>(world, t, "crtCriDmg");
-    m->crtPenetrate = AddWidget<engine::Text>(world, t, "crtPenetrate");
-    m->crtDmg = AddWidget<engine::Text>(world, t, "crtDmg");
+    m->upCriDamageCost = progress::AddText(world, "upCriDamageCost", t, "");
+    m->addDmgCostText = progress::AddText(world, "addDmgCostText", t, "");
+    m->crtCriPercent = progress::AddText(world, "crtCriPercent", t, "");
+    m->crtCriDmg = progress::AddText(world, "crtCriDmg", t, "");
+    m->crtPenetrate = progress::AddText(world, "crtPenetrate", t, "");
+    m->crtDmg = progress::AddText(world, "crtDmg", t, "");
 
-    m->rubyToCosBtn = AddWidget<engine::Button>(world, t, "rubyToCosBtn");
-    m->rubyToCos10Btn = AddWidget<engine::Button>(world, t, "rubyToCos10Btn");
-    m->criChanceBtn = AddWidget<engine::Button>(world, t, "criChanceBtn");
-    m->criDmgBtn = AddWidget<engine::Button>(world, t, "criDmgBtn");
-    m->peneBtn = AddWidget<engine::Button>(world, t, "peneBtn");
-    m->addBtn = AddWidget<engine::Button>(world, t, "addBtn");
+    m->rubyToCosBtn = progress::AddButton(world, "rubyToCosBtn", t);
+    m->rubyToCos10Btn = progress::AddButton(world, "rubyToCos10Btn", t);
+    m->criChanceBtn = progress::AddButton(world, "criChanceBtn", t);
+    m->criDmgBtn = progress::AddButton(world, "criDmgBtn", t);
+    m->peneBtn = progress::AddButton(world, "peneBtn", t);
+    m->addBtn = progress::AddButton(world, "addBtn", t);
     m->tenToggle = AddTenToggle(world, t);
 
     for (const char* operation :
@@ -70,7 +71,9 @@ void BuildSpecialItemPanel(engine::World& world, engine::Transform& canvas) {
           "BuyCommanderPistol", "BuyCommanderRifle", "BuyHealAmp",     "BuyDroneAmp",
           "BuyMechBoots",       "BuyMechSuit",       "BuyMissileBojo", "BuyHealKit",
           "BuyMechPistol",      "BuyMechRifle",      "BuyDroneBojo",   "BuyHealingRifle"})
-        AddBoundButton(world, t, operation, *m, operation);
+        AddBoundButton(world, operation, t, *m, operation);
+    AddPanelSwitches(world, canvas, *root, "specialItemMenu", "특수 개발");
+    return root;
 }
 
 QX_SCENE_PART("lobby", BuildSpecialItemPanel);

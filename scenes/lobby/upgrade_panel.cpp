@@ -1,36 +1,39 @@
 #include "lobby/upgrade_manager.h"
-#include "scenes/lobby/panel_widgets.h"
 #include "scenes/lobby/shop_panels.h"
+#include "scenes/lobby/shop_widgets.h"
 #include "scenes/scene_parts.h"
 
 namespace scenes {
+using namespace shops;
 
 // The squad stat board; the lobby screen knows it as its `upgradeBoard`.
-void BuildUpgradePanel(engine::World& world, engine::Transform& canvas) {
-    engine::Object* board = world.CreateObject("upgradeBoard", &canvas);
+engine::Object* BuildUpgradePanel(engine::World& world, engine::Transform& canvas) {
+    engine::Object* board = progress::HiddenPanel(world, "upgradeBoard", canvas);
     auto* m = board->AddComponent<lobby::UpgradeManager>();
     engine::Transform& t = board->transform();
 
-    m->upgradeHpText = AddWidget<engine::Text>(world, t, "upgradeHpText");
-    m->upgradeDefText = AddWidget<engine::Text>(world, t, "upgradeDefText");
-    m->upgradeAtkText = AddWidget<engine::Text>(world, t, "upgradeAtkText");
-    m->upgradeAtkSpeedText = AddLabel(world, t, "upgradeAtkSpeedText", "공격 딜레이 0.01 감소");
-    m->maxASText = AddMarker(world, t, "maxASText", "MAX");
-    m->imageAS = AddWidget<engine::Image>(world, t, "imageAS");
-    m->upgradeAtkRangeText = AddLabel(world, t, "upgradeAtkRangeText", "사거리 0.1 증가");
-    m->maxRangeText = AddMarker(world, t, "maxRangeText", "MAX");
-    m->imageRange = AddWidget<engine::Image>(world, t, "imageRange");
-    m->upgradeSpeedText = AddLabel(world, t, "upgradeSpeedText", "이동속도 0.1 증가");
-    m->maxSpdText = AddMarker(world, t, "maxSpdText", "MAX");
-    m->imageSpd = AddWidget<engine::Image>(world, t, "imageSpd");
+    m->upgradeHpText = progress::AddText(world, "upgradeHpText", t, "");
+    m->upgradeDefText = progress::AddText(world, "upgradeDefText", t, "");
+    m->upgradeAtkText = progress::AddText(world, "upgradeAtkText", t, "");
+    m->upgradeAtkSpeedText = progress::AddText(world, "upgradeAtkSpeedText", t, "공격 딜레이 0.01 감소");
+    m->maxASText = AddMarker(world, "maxASText", t, "MAX");
+    m->imageAS = AddImage(world, "imageAS", t);
+    m->upgradeAtkRangeText = progress::AddText(world, "upgradeAtkRangeText", t, "사거리 0.1 증가");
+    m->maxRangeText = AddMarker(world, "maxRangeText", t, "MAX");
+    m->imageRange = AddImage(world, "imageRange", t);
+    m->upgradeSpeedText = progress::AddText(world, "upgradeSpeedText", t, "이동속도 0.1 증가");
+    m->maxSpdText = AddMarker(world, "maxSpdText", t, "MAX");
+    m->imageSpd = AddImage(world, "imageSpd", t);
     // The board wires its buttons itself when it starts.
-    m->atkBtn = AddWidget<engine::Button>(world, t, "atkBtn");
-    m->defBtn = AddWidget<engine::Button>(world, t, "defBtn");
-    m->hpBtn = AddWidget<engine::Button>(world, t, "hpBtn");
-    m->speedBtn = AddWidget<engine::Button>(world, t, "speedBtn");
-    m->asBtn = AddWidget<engine::Button>(world, t, "asBtn");
-    m->rangeBtn = AddWidget<engine::Button>(world, t, "rangeBtn");
+    m->atkBtn = progress::AddButton(world, "atkBtn", t);
+    m->defBtn = progress::AddButton(world, "defBtn", t);
+    m->hpBtn = progress::AddButton(world, "hpBtn", t);
+    m->speedBtn = progress::AddButton(world, "speedBtn", t);
+    m->asBtn = progress::AddButton(world, "asBtn", t);
+    m->rangeBtn = progress::AddButton(world, "rangeBtn", t);
     m->tenToggle = AddTenToggle(world, t);
+    AddPanelSwitches(world, canvas, *board, "upgradeMenu", "능력치 강화");
+    return board;
 }
 
 QX_SCENE_PART("lobby", BuildUpgradePanel);

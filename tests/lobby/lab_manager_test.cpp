@@ -17,7 +17,7 @@ using state::DataManager;
 
 class Lab : public testing::LobbyPanel {
   protected:
-    LABManager* Open() { return lab = LobbyPanel::Open<LABManager>(scenes::BuildLabPanel); }
+    LABManager* Open() { return lab = LobbyPanel::Open<LABManager>(scenes::BuildLabPanel, "labMenu"); }
     bool PressOp(const std::string& name) { return Press("LABManager/" + name); }
     static bool Shown(const LABManager::ObjectRef& marker) { return marker->ActiveSelf(); }
 

@@ -3,21 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_driver.h"
 #include "lobby/main_ui_manager.h"
-#include "scenes/scene_parts.h"
 #include "state/data_manager.h"
 #include "tests/state/prefs_fixture.h"
 
 namespace lobby::testing {
 
-// A lobby with its main screen (every number text in place) and one shop panel built as the
-// scene builds it, under "Canvas". Set stored values first, then Open() runs the panel's start.
+// A lobby with its main screen (every number text in place) and a shop panel built as the scene
+// builds it, under "Canvas". Set stored values first, then Open() shows the panel, which starts.
 class LobbyPanel : public state::testing::FreshStore {
   protected:
     LobbyPanel() {
@@ -69,18 +67,25 @@ class LobbyPanel : public state::testing::FreshStore {
         canvas->AddComponent<engine::Canvas>();
     }
 
-    // Builds the panel as one scene batch, then runs a frame so that it starts.
+    using PanelBuilder = engine::Object* (*)(engine::World&, engine::Transform&);
+
+    // Builds the panel as one scene batch, opens it with its menu button as the player does, and
+    // runs a frame so that it starts.
+    // A panel opened again replaces the earlier one.
     template <class Panel>
-    Panel* Open(const scenes::ScenePart& build) {
+    Panel* Open(PanelBuilder build, const std::string& menu) {
+        for (int i = canvas->transform().ChildCount() - 1; i >= 0; --i)
+            world.Destroy(&canvas->transform().GetChild(i)->object());
+        world.Frame(1.0f / 60);
+        engine::Object* panel = nullptr;
         {
             engine::World::Batch batch(world);
-            build(world, canvas->transform());
+            panel = build(world, canvas->transform());
         }
+        EXPECT_FALSE(panel->ActiveSelf());
+        EXPECT_TRUE(driver.Press("Canvas/" + menu)) << driver.LastError();
         world.Frame(1.0f / 60);
-        // The one just built (a test may open a panel more than once).
-        std::vector<Panel*> panels = world.FindAll<Panel>();
-        EXPECT_FALSE(panels.empty());
-        return panels.empty() ? nullptr : panels.back();
+        return panel->GetComponent<Panel>();
     }
 
     // Presses a widget of the panel by its path under the canvas ("upgradeBoard/hpBtn").

@@ -17,7 +17,7 @@ using M = SkillStoreManager;
 
 class SkillShop : public testing::LobbyPanel {
   protected:
-    M* Open() { return shop = LobbyPanel::Open<M>(scenes::BuildSkillStorePanel); }
+    M* Open() { return shop = LobbyPanel::Open<M>(scenes::BuildSkillStorePanel, "skillMenu"); }
     bool PressOp(const std::string& operation) { return Press("SkillStoreManager/" + operation); }
     static bool Grey(const M::ImageRef& image) {
         return image->color == engine::Color::FromBytes(100, 100, 100);

@@ -16,7 +16,7 @@ using M = SpecialItemManager;
 
 class ItemShop : public testing::LobbyPanel {
   protected:
-    M* Open() { return shop = LobbyPanel::Open<M>(scenes::BuildSpecialItemPanel); }
+    M* Open() { return shop = LobbyPanel::Open<M>(scenes::BuildSpecialItemPanel, "specialItemMenu"); }
     bool PressOp(const std::string& name) { return Press("SpecialItemManager/" + name); }
     static bool Grey(const M::ImageRef& image) {
         return image->color == engine::Color::FromBytes(100, 100, 100);
@@ -187,8 +187,6 @@ TEST_F(ItemShop, ChanceAndPenetrationStopAtTheirCaps) {
         (l.price == 10 ? s->UpgradeCriChance() : s->UpgradePenetrante());
         EXPECT_EQ(l.get(), capped);
         EXPECT_EQ(DataManager::ruby(), 1000 - l.price);
-        world.Destroy(&s->object());
-        world.Frame(1.0f / 60);
     }
 }
 

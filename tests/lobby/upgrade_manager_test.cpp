@@ -16,7 +16,9 @@ using state::DataManager;
 
 class StatBoard : public testing::LobbyPanel {
   protected:
-    UpgradeManager* Open() { return LobbyPanel::Open<UpgradeManager>(scenes::BuildUpgradePanel); }
+    UpgradeManager* Open() {
+        return LobbyPanel::Open<UpgradeManager>(scenes::BuildUpgradePanel, "upgradeMenu");
+    }
     bool PressStat(const char* button) { return Press(std::string("upgradeBoard/") + button); }
     bool Shown(const engine::Handle<engine::Object>& marker) { return marker && marker->ActiveSelf(); }
     static float Alpha(const engine::Handle<engine::Image>& image) { return image->color.a; }
