@@ -1,6 +1,7 @@
 #include "battle/combat_rules.h"
 
 #include "engine/math/checked.h"
+#include "engine/math/mathf.h"
 #include "engine/random.h"
 #include "state/data_manager.h"
 
@@ -36,6 +37,10 @@ std::size_t TableRow(std::span<const std::int32_t> bounds, std::int32_t roll) {
     for (std::size_t i = 0; i < bounds.size(); ++i)
         if (roll < bounds[i]) return i;
     return bounds.size();
+}
+
+std::int32_t ScaledPayout(float factor, std::int32_t amount) {
+    return engine::ToInt32Saturating(engine::RoundHalfEven(factor * static_cast<float>(amount)));
 }
 
 float PenetrationPercent() {

@@ -35,6 +35,10 @@ constexpr bool ThresholdPays(std::int32_t threshold, std::int32_t roll) {
 // every roll left.
 std::size_t TableRow(std::span<const std::int32_t> bounds, std::int32_t roll);
 
+// The nearest integer to factor × amount in single precision, a half going to the even side
+// (payout multipliers of buildings and events).
+std::int32_t ScaledPayout(float factor, std::int32_t amount);
+
 // The soldier's penetration percent: stored, plus 30 with the light sword.
 float PenetrationPercent();
 // def − (p × def / 100 in single precision, truncated to 32 bits), never below 0.

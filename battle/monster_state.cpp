@@ -16,13 +16,6 @@ namespace battle {
 
 using state::DataManager;
 
-namespace {
-// The nearest integer to factor × amount, in single precision, a half going to the even side.
-std::int32_t ScaleRounded(float factor, std::int32_t amount) {
-    return engine::ToInt32Saturating(engine::RoundHalfEven(factor * static_cast<float>(amount)));
-}
-}  // namespace
-
 const engine::MethodTable& MonsterState::Methods() const {
     static const engine::MethodTable t =
         engine::MethodTable(&StateBase::Methods()).Add("DieSetting", &MonsterState::DieSetting);
@@ -62,14 +55,14 @@ void MonsterState::ApplyPayoutMultipliers() {
 
     if (DataManager::ownCosmicStation())
         cosmicReward =
-            ScaleRounded(1.5f + 0.1f * static_cast<float>(DataManager::cosmicStationUpgrade()), cosmicReward);
+            ScaledPayout(1.5f + 0.1f * static_cast<float>(DataManager::cosmicStationUpgrade()), cosmicReward);
     if (DataManager::ownMysticLab())
         stoneReward =
-            ScaleRounded(1.5f + 0.1f * static_cast<float>(DataManager::mysticLabUpgrade()), stoneReward);
+            ScaledPayout(1.5f + 0.1f * static_cast<float>(DataManager::mysticLabUpgrade()), stoneReward);
 
     const EventMultipliers events = CurrentEventMultipliers();
-    cosmicReward = ScaleRounded(events.eventCosmic, cosmicReward);
-    stoneReward = ScaleRounded(events.eventMystic, stoneReward);
+    cosmicReward = ScaledPayout(events.eventCosmic, cosmicReward);
+    stoneReward = ScaledPayout(events.eventMystic, stoneReward);
     reward = reward * events.eventCrystal;
 }
 
