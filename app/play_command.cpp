@@ -191,7 +191,7 @@ int RunPlay(const Options& options) {
 
 }  // namespace
 
-QX_COMMAND("play", "play --stage N [--seconds S] [--autopilot] [--report json]",
+QX_COMMAND("play", "play --stage N [--seconds S] [--seed K] [--autopilot] [--data-dir DIR] [--report json]",
            "play one stage headless at full speed and report kills, earnings and totals", RunPlay);
 
 }  // namespace app

@@ -39,8 +39,8 @@ namespace {
 
 using DM = state::DataManager;
 
-// A soldier, driven by the autopilot, that holds out on stage 20 for the whole run, so the battle goes on at full spawn
-// speed: blows land for 1, and a few shots kill a monster.
+// A soldier, driven by the autopilot, that holds out on stage 20 for the whole run, so the battle goes on at
+// full spawn speed: blows land for 1, and a few shots kill a monster.
 void StrongSoldier() {
     engine::InstallPreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
     state::SecurityPlayerPrefs::Configure(state::SecurityKeys::FromSettings());
@@ -85,25 +85,24 @@ void BM_Stage20Battle(benchmark::State& state) {
         const std::size_t pooled = PooledObjects();
         const auto killsBefore = DM::killMonster();
         const std::uint64_t allocBefore = g_allocations.load();
-        const auto start = std::chrono::steady_clock::now();
         std::int64_t n = 0;
         while (world.clock().time < kWarmUp + kSeconds) {
+            const auto start = std::chrono::steady_clock::now();
             world.Frame(kFrame);
+            wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             ++n;
             double live = 0;
             for (auto* m : monsters) live += m->object().ActiveInHierarchy() ? 1 : 0;
             liveSum += live;
             livePeak = std::max(livePeak, live);
         }
-        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         frames += static_cast<double>(n);
         allocations += static_cast<double>(g_allocations.load() - allocBefore);
         kills += DM::killMonster() - killsBefore;
         poolGrowth += static_cast<double>(PooledObjects()) - static_cast<double>(pooled);
     }
     const double runs = static_cast<double>(state.iterations());
-    // Goal: at least 200 simulated seconds per second on one core. The live-unit counts include
-    // the monsters counted while the frame-time loop ran (the counting is not timed apart).
+    // Goal: at least 200 simulated seconds per second on one core (frames alone are timed).
     state.counters["sim_s_per_s"] = kSeconds * runs / wall;
     state.counters["frame_us"] = wall / frames * 1e6;
     state.counters["live_units_avg"] = liveSum / frames + 2;  // + the soldier and the boss

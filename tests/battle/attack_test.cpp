@@ -5,7 +5,7 @@
 #include "battle/in_game_ui_manager.h"
 #include "battle/player_state.h"
 #include "state/data_manager.h"
-#include "tests/battle/unit_fixture.h"
+#include "tests/battle/battle_fixture.h"
 
 namespace battle {
 namespace {

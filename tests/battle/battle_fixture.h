@@ -1,70 +1,51 @@
 #pragma once
 
-#include <memory>
-#include <string>
+#include <gtest/gtest.h>
 
-#include "battle/game_manager.h"
-#include "battle/in_game_ui_manager.h"
-#include "engine/camera/camera.h"
-#include "engine/camera/follow_camera.h"
+#include <cstdint>
+#include <vector>
+
+#include "battle/state_base.h"
+#include "engine/core/runner.h"
 #include "engine/core/world.h"
-#include "engine/device/device.h"
-#include "engine/platform/platform.h"
-#include "engine/ui/canvas.h"
-#include "scenes/battle_hud.h"
-#include "state/data_manager.h"
-#include "tests/state/fake_game_services.h"
+#include "engine/random.h"
 #include "tests/state/prefs_fixture.h"
 
 namespace battle::testing {
 
-// A fresh store, a signed-in platform stand-in, an English device, and a battle scene of the
-// given name holding the scene managers, a follow camera and the HUD.
-class BattleScene : public state::testing::FreshStore {
+// A unit that records every hit it takes.
+class TargetDummy : public StateBase {
+  public:
+    struct Hit {
+        std::int64_t damage;
+        std::uint8_t kind;
+    };
+    std::vector<Hit> hits;
+    void TakeDamage(std::int64_t damage, std::uint8_t kind) override {
+        hits.push_back({damage, kind});
+        StateBase::TakeDamage(damage, kind);
+    }
+};
+
+// A fresh store, a seeded generator and a world run at 60 frames a second.
+class BattleTest : public state::testing::FreshStore {
   protected:
-    BattleScene() {
-        auto fake = std::make_unique<state::testing::FakeGameServices>();
-        platform = fake.get();
-        previousServices_ = engine::platform::Install(std::unique_ptr<engine::GameServices>(std::move(fake)));
-        previousDevice_ =
-            engine::platform::Install(std::unique_ptr<engine::Device>(std::make_unique<engine::LocalDevice>(
-                engine::LocalDeviceConfig{"English", {1920, 1080}, std::nullopt})));
-    }
-    ~BattleScene() override {
-        engine::platform::Install(std::move(previousServices_));
-        engine::platform::Install(std::move(previousDevice_));
+    BattleTest() { engine::Rng().Seed(1); }
+
+    void RunSeconds(double s) { runner.RunSeconds(s); }
+    void RunFrames(std::int64_t n) { runner.RunFrames(n); }
+
+    TargetDummy* Dummy(const char* tag, engine::Vector3 at, double hp = 1000) {
+        engine::Object* o = world.CreateObject("Dummy");
+        o->SetTag(tag);
+        o->transform().SetPosition(at);
+        auto* d = o->AddComponent<TargetDummy>();
+        d->MaxHP = d->HP = hp;
+        return d;
     }
 
-    // Loads the scene and runs its first frame, so every start step has run.
-    void StartScene(const std::string& name = "1") {
-        registry.Clear();
-        registry.Register(7, name, [this](engine::World& w) {
-            w.CreateObject("DataManager")->AddComponent<state::DataManager>();
-            w.CreateObject("GameManager")->AddComponent<GameManager>();
-            engine::Object* cam = w.CreateObject("Main Camera");
-            cam->SetTag("MainCamera");
-            cam->AddComponent<engine::Camera>();
-            follow = cam->AddComponent<engine::FollowCamera>();
-            follow->height = 11;
-            follow->distance = 13;
-            engine::Object* canvas = w.CreateObject("Canvas");
-            canvas->AddComponent<engine::Canvas>();
-            hud = &scenes::BuildBattleHud(w, canvas->transform());
-        });
-        world.UseSceneRegistry(registry);
-        world.LoadSceneNow(7);
-        world.Frame(1.0f / 60);
-    }
-
-    state::testing::FakeGameServices* platform = nullptr;
-    engine::SceneRegistry registry;
     engine::World world;
-    InGameUIManager* hud = nullptr;
-    engine::FollowCamera* follow = nullptr;
-
-  private:
-    std::unique_ptr<engine::GameServices> previousServices_;
-    std::unique_ptr<engine::Device> previousDevice_;
+    engine::HeadlessRunner runner{world};
 };
 
 }  // namespace battle::testing

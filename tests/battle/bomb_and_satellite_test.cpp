@@ -7,7 +7,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "scenes/battle_units.h"
 #include "state/data_manager.h"
-#include "tests/battle/unit_fixture.h"
+#include "tests/battle/battle_fixture.h"
 
 namespace battle {
 namespace {

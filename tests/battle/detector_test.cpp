@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/sphere_collider.h"
-#include "tests/battle/unit_fixture.h"
+#include "tests/battle/battle_fixture.h"
 
 namespace battle {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/random.h"
 #include "modes/defense_manager.h"
 #include "services/gpgs_ids.h"
-#include "tests/battle/battle_fixture.h"
+#include "tests/battle/battle_scene_fixture.h"
 
 namespace battle {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/present/audio_listener.h"
 #include "engine/present/screen_sleep.h"
-#include "tests/battle/battle_fixture.h"
+#include "tests/battle/battle_scene_fixture.h"
 
 namespace battle {
 namespace {

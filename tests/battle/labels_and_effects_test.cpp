@@ -5,7 +5,7 @@
 #include "battle/small_effects.h"
 #include "engine/present/text_mesh.h"
 #include "state/data_manager.h"
-#include "tests/battle/unit_fixture.h"
+#include "tests/battle/battle_fixture.h"
 
 namespace battle {
 namespace {

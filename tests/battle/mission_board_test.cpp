@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/battle/battle_fixture.h"
+#include "tests/battle/battle_scene_fixture.h"
 
 namespace battle {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "tests/battle/unit_fixture.h"
+#include "tests/battle/battle_fixture.h"
 
 namespace battle {
 namespace {

@@ -12,7 +12,7 @@
 #include "battle/pickup_labels.h"
 #include "scenes/battle_units.h"
 #include "state/data_manager.h"
-#include "tests/battle/unit_fixture.h"
+#include "tests/battle/battle_fixture.h"
 
 namespace battle {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/physics/ground_plane.h"
 #include "engine/physics/layers.h"
 #include "state/data_manager.h"
-#include "tests/battle/unit_fixture.h"
+#include "tests/battle/battle_fixture.h"
 
 namespace battle {
 namespace {

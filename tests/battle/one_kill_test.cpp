@@ -8,7 +8,7 @@
 #include "battle/player_state.h"
 #include "scenes/battle_units.h"
 #include "state/data_manager.h"
-#include "tests/battle/unit_fixture.h"
+#include "tests/battle/battle_fixture.h"
 
 namespace battle {
 namespace {

@@ -8,7 +8,7 @@
 #include "battle/skill_manager.h"
 #include "engine/nav/nav_agent.h"
 #include "state/data_manager.h"
-#include "tests/battle/unit_fixture.h"
+#include "tests/battle/battle_fixture.h"
 
 namespace battle {
 namespace {

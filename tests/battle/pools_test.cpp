@@ -8,7 +8,7 @@
 #include "battle/particle_manager.h"
 #include "engine/core/scene_registry.h"
 #include "scenes/battle_units.h"
-#include "tests/battle/unit_fixture.h"
+#include "tests/battle/battle_fixture.h"
 
 namespace battle {
 namespace {

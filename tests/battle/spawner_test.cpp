@@ -8,7 +8,7 @@
 #include "battle/spawn_speed.h"
 #include "engine/prefs/prefs.h"
 #include "scenes/battle_units.h"
-#include "tests/battle/unit_fixture.h"
+#include "tests/battle/battle_fixture.h"
 
 namespace battle {
 namespace {

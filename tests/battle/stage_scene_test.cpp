@@ -20,7 +20,7 @@
 #include "scenes/scene_catalog.h"
 #include "scenes/scene_index.h"
 #include "scenes/stage_table.h"
-#include "tests/battle/battle_fixture.h"
+#include "tests/battle/battle_scene_fixture.h"
 
 namespace battle {
 namespace {
