@@ -322,17 +322,28 @@ void World::RunLateSteps() {
 
 Subscription World::AddPass(FramePass pass, std::function<void()> work) {
     std::uint64_t id = nextPassId_++;
-    passes_->push_back(PassEntry{id, pass, std::move(work)});
-    std::weak_ptr<std::vector<PassEntry>> list = passes_;
+    passes_->push_back(std::make_shared<PassEntry>(PassEntry{id, pass, std::move(work)}));
+    std::weak_ptr<std::vector<std::shared_ptr<PassEntry>>> list = passes_;
     return Subscription([list, id] {
-        if (auto l = list.lock()) std::erase_if(*l, [id](const PassEntry& e) { return e.id == id; });
+        if (auto l = list.lock()) std::erase_if(*l, [id](const auto& e) { return e->id == id; });
     });
 }
 
 void World::RunPasses(FramePass pass) {
-    auto snapshot = *passes_;
-    for (auto& e : snapshot)
-        if (e.pass == pass) e.work();
+    // Over the live list, without a copy per frame. The list stays in id order, so after each
+    // pass the next one is found by id: one added while this runs waits for the next frame, one
+    // ended while this runs is not called after it ended.
+    const auto& list = *passes_;
+    const std::uint64_t newest = nextPassId_;
+    std::uint64_t next = 0;
+    while (true) {
+        auto it = std::lower_bound(list.begin(), list.end(), next,
+                                   [](const auto& e, std::uint64_t id) { return e->id < id; });
+        if (it == list.end() || (*it)->id >= newest) break;
+        std::shared_ptr<PassEntry> entry = *it;
+        next = entry->id + 1;
+        if (entry->pass == pass) entry->work();
+    }
 }
 
 // Delayed calls ------------------------------------------------------------------------------

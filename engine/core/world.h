@@ -208,7 +208,9 @@ class World {
     bool objectsDirty_ = false;
     bool behavioursDirty_ = false;
 
-    std::shared_ptr<std::vector<PassEntry>> passes_ = std::make_shared<std::vector<PassEntry>>();
+    // Entries are shared so that a pass running while another is added or ended stays alive.
+    std::shared_ptr<std::vector<std::shared_ptr<PassEntry>>> passes_ =
+        std::make_shared<std::vector<std::shared_ptr<PassEntry>>>();
     std::uint64_t nextPassId_ = 0;
 
     SceneRegistry* scenes_;
