@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/handle.h"
+#include "services/rewarded_ad_placement.h"
+
+namespace services {
+
+// The daily-reward panel's rewarded ad: a watched ad doubles that day's reward when it is claimed.
+class GoogleAd3 : public RewardedAdPlacement {
+  public:
+    // The daily-reward panel; told through its "CheckAD" operation (ad button off, doubled look).
+    engine::Handle<engine::Behaviour> dailyReward;
+
+  protected:
+    void GiveReward() override;
+};
+
+}  // namespace services
