@@ -63,6 +63,22 @@ std::optional<Bytes> Ed25519Sign(ByteView privateSeed, ByteView message) {
     return signature;
 }
 
+std::optional<Bytes> Ed25519NewSeed() {
+    struct ContextFree {
+        void operator()(EVP_PKEY_CTX* ctx) const { EVP_PKEY_CTX_free(ctx); }
+    };
+    std::unique_ptr<EVP_PKEY_CTX, ContextFree> ctx(EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr));
+    EVP_PKEY* made = nullptr;
+    if (!ctx || EVP_PKEY_keygen_init(ctx.get()) != 1 || EVP_PKEY_keygen(ctx.get(), &made) != 1)
+        return Cleared(std::optional<Bytes>());
+    Key key(made);
+    Bytes seed(kEd25519KeySize);
+    std::size_t length = seed.size();
+    if (!EVP_PKEY_get_raw_private_key(key.get(), seed.data(), &length) || length != kEd25519KeySize)
+        return Cleared(std::optional<Bytes>());
+    return seed;
+}
+
 std::optional<Bytes> Ed25519PublicKey(ByteView privateSeed) {
     Key key = PrivateKey(privateSeed);
     if (!key) return Cleared(std::optional<Bytes>());

@@ -18,6 +18,9 @@ bool Ed25519Verify(ByteView publicKey, ByteView message, ByteView signature);
 // The signature of `message` with the private key given as its raw 32-byte seed.
 std::optional<Bytes> Ed25519Sign(ByteView privateSeed, ByteView message);
 
+// A new private seed from the system's secure random source.
+std::optional<Bytes> Ed25519NewSeed();
+
 // The raw public key that belongs to a private seed.
 std::optional<Bytes> Ed25519PublicKey(ByteView privateSeed);
 

@@ -41,6 +41,16 @@ TEST(Ed25519, RefusesChangedMessagesSignaturesKeysAndBadSizes) {
     EXPECT_FALSE(Ed25519Sign(ByteView(FromHex(kSeedHex)).first(16), message));
 }
 
+TEST(Ed25519, NewSeedsDifferAndSign) {
+    const Bytes a = Ed25519NewSeed().value();
+    const Bytes b = Ed25519NewSeed().value();
+    EXPECT_EQ(a.size(), kEd25519KeySize);
+    EXPECT_NE(a, b);
+    const Bytes message = {1, 2, 3};
+    EXPECT_TRUE(Ed25519Verify(Ed25519PublicKey(a).value(), message, Ed25519Sign(a, message).value()));
+    EXPECT_FALSE(Ed25519Verify(Ed25519PublicKey(b).value(), message, Ed25519Sign(a, message).value()));
+}
+
 TEST(Ed25519, PrivateKeyFilesRoundTripAndOtherKindsAreRefused) {
     const Bytes seed = FromHex(kSeedHex);
     const std::string pem = Ed25519SeedToPem(seed).value();
