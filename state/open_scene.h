@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace state {
+
+// A scene-change button: loads the scene with its build index, replacing the loaded one.
+class OpenScene : public engine::Behaviour {
+  public:
+    int index = 0;
+
+    void LoadScene();
+    const engine::MethodTable& Methods() const override;
+};
+
+}  // namespace state
