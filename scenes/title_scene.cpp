@@ -13,6 +13,7 @@
 #include "services/up_event.h"
 #include "state/data_manager.h"
 #include "state/open_scene.h"
+#include "state/time_manager.h"
 
 // The title: starts the sign-in, the version check and the event download, and creates the
 // services that every later scene uses.
@@ -33,7 +34,7 @@ engine::Text* Label(engine::World& world, engine::Transform& parent, std::string
 
 // Kept across scene loads: created only by the first title of the run.
 void CreateLastingServices(engine::World& world) {
-    // TODO(time-manager): state::TimeManager::EnsureExists(world); once state/time_manager.h lands.
+    state::TimeManager::EnsureExists(world);
     if (!services::UpEvent::instance()) world.CreateObject("UpEvent")->AddComponent<services::UpEvent>();
     if (!battle::PreventMacro::instance())
         world.CreateObject("PreventMacro")->AddComponent<battle::PreventMacro>();

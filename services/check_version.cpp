@@ -20,7 +20,8 @@ void CheckVersion::OnStart() {
 
 engine::Routine CheckVersion::LoadTxtData(std::string url) {
     GameFetch fetch = GameFetch::Start(url);
-    co_await fetch.Wait();
+    const engine::WaitUntil fetched = fetch.Wait();
+    co_await fetched;
     if (fetch.Answered()) latsetVersion = fetch.Body();
     VersionCheck();
 }

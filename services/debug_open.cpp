@@ -17,7 +17,8 @@ void DebugOpen::Open() {
 
 engine::Routine DebugOpen::CheckNetWork() {
     GameFetch fetch = GameFetch::Start(url);
-    co_await fetch.Wait();
+    const engine::WaitUntil fetched = fetch.Wait();
+    co_await fetched;
     if (!fetch.Answered() || switchText.empty() || fetch.Body() != switchText) co_return;
     if (engine::Object* panel = ui.Get()) panel->SetActive(true);
 }

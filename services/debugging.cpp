@@ -28,7 +28,8 @@ engine::Routine Debugging::CheckNetWork() {
         co_return;
     }
     GameFetch fetch = GameFetch::Start(*address);
-    co_await fetch.Wait();
+    const engine::WaitUntil fetched = fetch.Wait();
+    co_await fetched;
     if (!fetch.Answered() || fetch.Body().empty()) co_return;
     std::optional<std::string> record = VerifiedRestoreRecord(fetch.Body());
     if (!record) {

@@ -19,7 +19,9 @@ class GameFetch {
     bool Answered() const { return request_ && request_->Done() && !request_->NetworkError(); }
     const std::string& Body() const;
 
-    // co_await fetch.Wait(): once per frame until the fetch is done.
+    // Once per frame until the fetch is done. Name it before awaiting it (see engine::WaitUntil):
+    //     const engine::WaitUntil fetched = fetch.Wait();
+    //     co_await fetched;
     engine::WaitUntil Wait() const {
         return engine::WaitUntil{[request = request_] { return !request || request->Done(); }};
     }

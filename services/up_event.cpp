@@ -55,7 +55,8 @@ void UpEvent::OnStart() {
 
 engine::Routine UpEvent::CheckNetWork() {
     GameFetch fetch = GameFetch::Start(url);
-    co_await fetch.Wait();
+    const engine::WaitUntil fetched = fetch.Wait();
+    co_await fetched;
     if (!fetch.Answered()) co_return;
     std::optional<EventJson> doc = ReadEventJson(fetch.Body());
     if (!doc) co_return;

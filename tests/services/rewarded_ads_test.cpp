@@ -2,6 +2,8 @@
 
 #include "engine/ads/local_rewarded_ads.h"
 #include "engine/prefs/prefs.h"
+#include "engine/ui/button.h"
+#include "lobby/daily_reward.h"
 #include "services/google_ad.h"
 #include "services/google_ad3.h"
 #include "state/data_manager.h"
@@ -13,17 +15,6 @@ namespace {
 using engine::AdLoadOutcome;
 using engine::AdShowOutcome;
 using state::DataManager;
-
-// Stands in for the daily-reward panel: counts the ad's hand-over.
-struct DailyRewardProbe : engine::Behaviour {
-    int checks = 0;
-    void CheckAD() { ++checks; }
-    const engine::MethodTable& Methods() const override {
-        static const engine::MethodTable t =
-            engine::MethodTable(&Behaviour::Methods()).Add("CheckAD", &DailyRewardProbe::CheckAD);
-        return t;
-    }
-};
 
 class RewardedAdsTest : public state::testing::CloudFixture {
   protected:
@@ -105,13 +96,17 @@ TEST_F(RewardedAdsTest, APressWithNoAdLoadsOneAndHoldsTheLatchUntilItAnswers) {
 }
 
 TEST_F(RewardedAdsTest, TheDailyRewardAdDoublesTheNextClaim) {
-    auto* panel = world.CreateObject("DailyReward")->AddComponent<DailyRewardProbe>();
+    engine::Object* panelObject = world.CreateObject("dailyRewardPanel");
+    panelObject->SetActive(false);  // a closed panel: no date check of its own
+    auto* panel = panelObject->AddComponent<lobby::DailyReward>();
+    panel->adBtn = world.CreateObject("adBtn")->AddComponent<engine::Button>();
     auto* ad = Place<GoogleAd3>();
     ad->dailyReward = panel;
     ad->ShowRewardedAd();
     Frames(2);
     EXPECT_EQ(engine::Prefs().GetInt("dailyBuff", 0), 2);
-    EXPECT_EQ(panel->checks, 1);
+    EXPECT_EQ(lobby::DailyReward::DailyBuff(), 2);
+    EXPECT_FALSE(panel->adBtn->interactable);  // the panel was told: no second ad today
     EXPECT_EQ(DataManager::cosmic(), 0);
 }
 
