@@ -34,7 +34,7 @@ void CheckVersion::VersionCheck() {
 
 void CheckVersion::OpenURL() {
     engine::platform::device().OpenUrl(engine::CurrentSettings().GetString(
-        "links.storePage", "https://play.google.com/store/apps/details?id=com.quarnix.game"));
+        "links.store", "https://play.google.com/store/apps/details?id=com.quarnix.game"));
 }
 
 const engine::MethodTable& CheckVersion::Methods() const {

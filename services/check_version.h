@@ -26,7 +26,7 @@ class CheckVersion : public engine::Behaviour {
 
     engine::Routine LoadTxtData(std::string url);
     void VersionCheck();
-    // The update button: the game's store page (setting "links.storePage").
+    // The update button: the game's store page (setting "links.store").
     void OpenURL();
 
     const engine::MethodTable& Methods() const override;

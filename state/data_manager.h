@@ -41,9 +41,10 @@ class DataManager : public engine::Behaviour {
     static void InitializeQuestArray();
 
     // Cloud save and load through the saved-game transport, reported on the lobby's save/load
-    // overlay and result panels (state/data_manager_cloud.cpp).
-    static void SaveDataToJson();
-    static void LoadPlayDataFromJson();
+    // overlay and result panels (state/data_manager_cloud.cpp). Also reached by name.
+    void SaveDataToJson();
+    void LoadPlayDataFromJson();
+    const engine::MethodTable& Methods() const override;
     // The end of a cloud load: the text the transport holds, and whether its open and read
     // succeeded. Applies a usable record; anything else changes nothing and shows the load failure.
     static void LoadCompletion(const std::string& dataToLoad, bool readSucceeded);

@@ -53,6 +53,13 @@ void DataManager::LoadPlayDataFromJson() {
     transport->LoadFromCloud(&DataManager::LoadCompletion);
 }
 
+const engine::MethodTable& DataManager::Methods() const {
+    static const engine::MethodTable t = engine::MethodTable(&Behaviour::Methods())
+                                             .Add("SaveDataToJson", &DataManager::SaveDataToJson)
+                                             .Add("LoadPlayDataFromJson", &DataManager::LoadPlayDataFromJson);
+    return t;
+}
+
 void DataManager::LoadCompletion(const std::string& dataToLoad, bool readSucceeded) {
     if (!readSucceeded) {
         FinishLoad(false);

@@ -1,6 +1,5 @@
 #include "state/open_scene.h"
 
-#include "engine/core/object.h"
 #include "engine/core/world.h"
 
 namespace state {

@@ -40,7 +40,7 @@ TEST_F(CloudSaveTest, ALobbySaveCommitsTheRecordAndShowsSuccess) {
     SignIn();
     DataManager::crystal(4321);
     engine::Prefs().SetInt("saveKey", 0);
-    DataManager::SaveDataToJson();
+    Save();
     EXPECT_TRUE(OverlayShown());
     EXPECT_EQ(lobby->saveLoadText->text, "Saving..");
     EXPECT_TRUE(Transport().isProcessing);
@@ -56,12 +56,13 @@ TEST_F(CloudSaveTest, AVeryHardSaveHandsOverToItsArena) {
     for (auto [saveKey, arena] : {std::pair{1, 11}, std::pair{2, 21}}) {
         SCOPED_TRACE(saveKey);
         world.LoadSceneNow(0);
+        StartScene();
         world.CreateObject("MainUIManager")->AddComponent<lobby::MainUIManager>();
         SignIn();
         DataManager::worldBoss1EnterCount(3);
         DataManager::worldBoss2EnterCount(3);
         engine::Prefs().SetInt("saveKey", saveKey);
-        DataManager::SaveDataToJson();
+        Save();
         Frames(4);
         EXPECT_EQ(world.ActiveSceneIndex(), arena);
         EXPECT_EQ(engine::Prefs().GetInt("saveKey", -1), 0);
@@ -96,7 +97,7 @@ TEST_F(CloudSaveTest, EveryFailedSaveShowsTheFailureAndGivesTheEntryBack) {
                 DataManager::worldBoss2EnterCount(count);
                 engine::Prefs().SetInt("saveKey", saveKey);
 
-                DataManager::SaveDataToJson();
+                Save();
                 Frames(4);
 
                 EXPECT_TRUE(Shown(lobby->saveFail));
@@ -120,7 +121,7 @@ TEST_F(CloudSaveTest, ASaveMadeInOneRunLoadsInTheNext) {
     DataManager::crystal(98765);
     DataManager::ownMechSuit(true);
     DataManager::questClear("1,0,1");
-    DataManager::SaveDataToJson();
+    Save();
     Frames(3);
     ASSERT_TRUE(Shown(lobby->saveSuccess));
 
@@ -131,7 +132,7 @@ TEST_F(CloudSaveTest, ASaveMadeInOneRunLoadsInTheNext) {
     engine::Prefs().DeleteAll();
     StartScene();
     SignIn();
-    DataManager::LoadPlayDataFromJson();
+    Load();
     EXPECT_TRUE(OverlayShown());
     EXPECT_EQ(lobby->saveLoadText->text, "Loading..");
     Frames(4);
@@ -145,14 +146,14 @@ TEST_F(CloudSaveTest, ASaveMadeInOneRunLoadsInTheNext) {
 TEST_F(CloudSaveTest, ALoadWhileTheTransportIsBusyIsRefused) {
     SignIn();
     DataManager::crystal(777);
-    DataManager::SaveDataToJson();
+    Save();
     Frames(3);
     DataManager::crystal(5);
     HidePanels();
 
-    DataManager::LoadPlayDataFromJson();
+    Load();
     ASSERT_TRUE(Transport().isProcessing);
-    DataManager::LoadPlayDataFromJson();
+    Load();
     EXPECT_TRUE(Shown(lobby->loadFail));
     EXPECT_FALSE(OverlayShown());
     EXPECT_EQ(DataManager::crystal(), 5.0);
@@ -188,7 +189,7 @@ TEST_F(CloudSaveTest, ALoadThatCannotReadChangesNothing) {
         c.arrange();
         HidePanels();
         DataManager::crystal(5);
-        DataManager::LoadPlayDataFromJson();
+        Load();
         Frames(4);
         EXPECT_TRUE(Shown(lobby->loadFail));
         EXPECT_FALSE(Shown(lobby->loadSuccess));

@@ -77,7 +77,7 @@ TEST_F(VersionCheckTest, TheCloseAreaClosesOnTheFourthPress) {
 }
 
 TEST_F(VersionCheckTest, TheUpdateButtonOpensTheStorePage) {
-    Settings(R"({"links.storePage": "https://store.example/quarnix"})");
+    Settings(R"({"links.store": "https://store.example/quarnix"})");
     Title()->OpenURL();
     auto& device = static_cast<engine::LocalDevice&>(engine::platform::device());
     ASSERT_EQ(device.OpenedUrls().size(), 1u);

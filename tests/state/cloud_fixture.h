@@ -57,6 +57,9 @@ class CloudFixture : public FreshStore {
     }
     // A scene's DataManager sets the language flag from the device when it is created.
     void StartScene() { world.CreateObject("DataManager")->AddComponent<DataManager>(); }
+    // The lobby's buttons reach the cloud operations by name.
+    static void Save() { ASSERT_TRUE(DataManager::instance()->CallMethod("SaveDataToJson")); }
+    static void Load() { ASSERT_TRUE(DataManager::instance()->CallMethod("LoadPlayDataFromJson")); }
     void SignIn() {
         platform->SignIn({});
         Frames(1);

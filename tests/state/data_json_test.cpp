@@ -309,7 +309,7 @@ class DataJsonTest : public testing::CloudFixture {
             j[name] = value;
         return engine::ToPrettyJson(j);
     }
-    void Load(const std::string& text, bool readSucceeded = true) {
+    void LoadText(const std::string& text, bool readSucceeded = true) {
         lobby->LoadScreen();
         DM::LoadCompletion(text, readSucceeded);
     }
@@ -373,7 +373,7 @@ TEST_F(DataJsonTest, ThirteenPropertiesStayOutsideTheRecordAndALoadLeavesThemAlo
     engine::Prefs().SetInt("dailyBuff", 2);
     engine::Prefs().SetInt("restored", 1);
     const auto before = Snapshot();
-    Load(saved);
+    LoadText(saved);
     EXPECT_TRUE(Shown(lobby->loadSuccess));
     for (const auto& p : Properties())
         if (!inRecord.count(p.id)) EXPECT_EQ(DM::Get(p.id), before.at(p.id)) << p.name;
@@ -386,7 +386,7 @@ TEST_F(DataJsonTest, ThirteenPropertiesStayOutsideTheRecordAndALoadLeavesThemAlo
 TEST_F(DataJsonTest, SavedTextLoadedBackChangesNoProperty) {
     FillEveryProperty();
     const auto before = Snapshot();
-    Load(SavedText());
+    LoadText(SavedText());
     EXPECT_TRUE(Shown(lobby->loadSuccess));
     EXPECT_FALSE(OverlayShown());
     EXPECT_EQ(Snapshot(), before);
@@ -397,7 +397,7 @@ TEST_F(DataJsonTest, SavedTextRestoresAWipedStoreWithTheRaisedOnlyCounts) {
     const auto saved = Snapshot();
     const std::string text = SavedText();
     engine::Prefs().DeleteAll();
-    Load(text);
+    LoadText(text);
     for (const RecordField& f : RecordFields()) {
         const Value& value = saved.at(f.property);
         if (f.property == PropertyId::worldBoss1EnterCount)
@@ -421,7 +421,7 @@ TEST_F(DataJsonTest, VersionsUpToTheFormatsLoadAndNewerOnesChangeNothing) {
         DM::crystal(5);
         HidePanels();
         const auto before = Snapshot();
-        Load(WithMember(record, "_version", c.version));
+        LoadText(WithMember(record, "_version", c.version));
         EXPECT_EQ(Shown(lobby->loadSuccess), c.loads);
         EXPECT_EQ(Shown(lobby->loadFail), !c.loads);
         EXPECT_FALSE(OverlayShown());
@@ -441,7 +441,7 @@ TEST_F(DataJsonTest, EntryCountsAreOnlyRaisedAndPaidRewardsStayPaid) {
         DM::worldBoss2EnterCount(c.stored);
         const std::string text = WithMember(WithMember(SavedText(), "_worldBoss1EnterCount", c.inRecord),
                                             "_worldBoss2EnterCount", c.inRecord);
-        Load(text);
+        LoadText(text);
         EXPECT_EQ(DM::worldBoss1EnterCount(), c.after) << c.stored << " " << c.inRecord;
         EXPECT_EQ(DM::worldBoss2EnterCount(), c.after);
     }
@@ -455,7 +455,7 @@ TEST_F(DataJsonTest, EntryCountsAreOnlyRaisedAndPaidRewardsStayPaid) {
         const std::string text = WithMember(WithMember(WithMember(SavedText(), "_boss10Reward", f.inRecord),
                                                        "_worldBoss2VeryHardReward", f.inRecord),
                                             "_boss10", f.inRecord);
-        Load(text);
+        LoadText(text);
         EXPECT_EQ(DM::boss10Reward(), f.after);
         EXPECT_EQ(DM::worldBoss2VeryHardReward(), f.after);
         EXPECT_EQ(DM::boss10(), f.inRecord);
@@ -468,7 +468,7 @@ TEST_F(DataJsonTest, UnknownMembersAreIgnoredAndMissingOnesStoreZero) {
     text = WithMember(text, "_questClear", nullptr);
     text = WithMember(text, "_ownArmor", nullptr);
     DM::ownArmor(true);
-    Load(text);
+    LoadText(text);
     EXPECT_TRUE(Shown(lobby->loadSuccess));
     EXPECT_EQ(DM::hp(), 0.0);
     EXPECT_EQ(DM::questClear(), "");
@@ -499,7 +499,7 @@ TEST_F(DataJsonTest, UnusableTextsChangeNothingAndShowTheLoadFailure) {
         SCOPED_TRACE(text.substr(0, 40));
         HidePanels();
         const auto before = Snapshot();
-        Load(text, readSucceeded);
+        LoadText(text, readSucceeded);
         EXPECT_TRUE(Shown(lobby->loadFail));
         EXPECT_FALSE(Shown(lobby->loadSuccess));
         EXPECT_FALSE(OverlayShown());
@@ -512,7 +512,7 @@ TEST_F(DataJsonTest, LoadsWriteThroughTheSettersAndRedrawTheLobby) {
     lobby->HpCostText = world.CreateObject("hpCost")->AddComponent<engine::Text>();
     std::string text = WithMember(SavedText(), "_crystal", 30000.0);
     text = WithMember(text, "_hpCost", 123456.0);
-    Load(text);
+    LoadText(text);
     EXPECT_EQ(lobby->crystalText->text, "3,000A");
     EXPECT_EQ(lobby->HpCostText->text, "1,234B");
 }
