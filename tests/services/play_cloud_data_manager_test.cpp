@@ -110,7 +110,9 @@ TEST_F(CloudSaveTest, EveryFailedSaveShowsTheFailureAndGivesTheEntryBack) {
                 EXPECT_EQ(DataManager::worldBoss1EnterCount(), saveKey == 1 ? spent : count);
                 EXPECT_EQ(DataManager::worldBoss2EnterCount(), saveKey == 2 ? spent : count);
                 // A save found signed out starts the sign-in.
-                if (fault == Fault::SignedOut) EXPECT_TRUE(platform->IsSignedIn());
+                if (fault == Fault::SignedOut) {
+                    EXPECT_TRUE(platform->IsSignedIn());
+                }
             }
         }
     }

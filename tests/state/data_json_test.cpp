@@ -333,10 +333,11 @@ TEST_F(DataJsonTest, MembersAreTheFormatsNamesTypesAndRulesInOrder) {
         EXPECT_EQ(static_cast<int>(f.rule) + 1, static_cast<int>(m.rule));
         const engine::Json& v = j.at(m.name);
         const std::string type = m.type;
-        if (type == "bool") EXPECT_TRUE(v.is_boolean());
-        if (type == "int32" || type == "int64") EXPECT_TRUE(v.is_number_integer());
-        if (type == "float" || type == "double") EXPECT_TRUE(v.is_number_float());
-        if (type == "text") EXPECT_TRUE(v.is_string());
+        const bool kindFits = type == "bool"                        ? v.is_boolean()
+                              : type == "int32" || type == "int64"  ? v.is_number_integer()
+                              : type == "float" || type == "double" ? v.is_number_float()
+                                                                    : v.is_string();
+        EXPECT_TRUE(kindFits);
     }
     EXPECT_EQ(j.at("_version"), 363);
     EXPECT_EQ(j.at("_restoreType"), "");
@@ -375,8 +376,11 @@ TEST_F(DataJsonTest, ThirteenPropertiesStayOutsideTheRecordAndALoadLeavesThemAlo
     const auto before = Snapshot();
     LoadText(saved);
     EXPECT_TRUE(Shown(lobby->loadSuccess));
-    for (const auto& p : Properties())
-        if (!inRecord.count(p.id)) EXPECT_EQ(DM::Get(p.id), before.at(p.id)) << p.name;
+    for (const auto& p : Properties()) {
+        if (!inRecord.count(p.id)) {
+            EXPECT_EQ(DM::Get(p.id), before.at(p.id)) << p.name;
+        }
+    }
     EXPECT_EQ(engine::Prefs().GetInt("saveKey", 0), 2);
     EXPECT_EQ(engine::Prefs().GetInt("IsInGame", 0), 1);
     EXPECT_EQ(engine::Prefs().GetInt("dailyBuff", 0), 2);
