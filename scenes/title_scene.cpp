@@ -1,19 +1,17 @@
-#include "battle/prevent_macro.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "scenes/run_services.h"
 #include "scenes/scene_catalog.h"
 #include "scenes/scene_index.h"
 #include "scenes/scene_parts.h"
 #include "services/check_version.h"
 #include "services/titlelogin.h"
-#include "services/up_event.h"
 #include "state/data_manager.h"
 #include "state/open_scene.h"
-#include "state/time_manager.h"
 
 // The title: starts the sign-in, the version check and the event download, and creates the
 // services that every later scene uses.
@@ -32,18 +30,10 @@ engine::Text* Label(engine::World& world, engine::Transform& parent, std::string
     return label;
 }
 
-// Kept across scene loads: created only by the first title of the run.
-void CreateLastingServices(engine::World& world) {
-    state::TimeManager::EnsureExists(world);
-    if (!services::UpEvent::instance()) world.CreateObject("UpEvent")->AddComponent<services::UpEvent>();
-    if (!battle::PreventMacro::instance())
-        world.CreateObject("PreventMacro")->AddComponent<battle::PreventMacro>();
-}
-
 void BuildTitle(engine::World& world) {
     world.CreateObject("DataManager")->AddComponent<state::DataManager>();
     world.CreateObject("Titlelogin")->AddComponent<services::Titlelogin>();
-    CreateLastingServices(world);
+    EnsureRunServices(world);
 
     // The title asks the device itself: the stored language flag may not be set yet.
     const bool english = engine::platform::device().SystemLanguage() != "Korean";
