@@ -16,6 +16,9 @@ class DataManager : public engine::Behaviour {
   public:
     static constexpr int version = 363;
 
+    // The cloud snapshot record (state/data_json.h).
+    struct DataJson;
+
     // The scene's DataManager, looked up again once the held one is gone.
     static DataManager* instance();
 
@@ -36,6 +39,22 @@ class DataManager : public engine::Behaviour {
 
     // Rebuilds the mission-claim text unless it has one of its two valid lengths.
     static void InitializeQuestArray();
+
+    // Cloud save and load through the saved-game transport, reported on the lobby's save/load
+    // overlay and result panels (state/data_manager_cloud.cpp). Also reached by name.
+    void SaveDataToJson();
+    void LoadPlayDataFromJson();
+    const engine::MethodTable& Methods() const override;
+    // The end of a cloud load: the text the transport holds, and whether its open and read
+    // succeeded. Applies a usable record; anything else changes nothing and shows the load failure.
+    static void LoadCompletion(const std::string& dataToLoad, bool readSucceeded);
+
+    // Support restores: a record with `_restoreType` "Money", "Init" or "Whole". The caller has
+    // checked the support signature.
+    static void Restore(const std::string& json);
+    static void DebugMoney(const DataJson& dataJson);
+    static void DebugInit();
+    static void DebugLoad(const DataJson& dataJson);
 
   protected:
     void OnCreate() override;

@@ -5,6 +5,7 @@
 #include "scenes/lobby/progress_panels.h"
 #include "scenes/lobby/progress_widgets.h"
 #include "scenes/scene_parts.h"
+#include "services/google_ad3.h"
 #include "state/time_manager.h"
 
 namespace scenes {
@@ -29,6 +30,9 @@ engine::Object* BuildDailyRewardPanel(engine::World& world, engine::Transform& c
     // Showing the ad belongs to the ad placement that sits on this panel.
     engine::Button* ad = AddButton(world, "adBtn", root);
     daily->adBtn = ad;
+    auto* adPlacement = panel->AddComponent<services::GoogleAd3>();
+    adPlacement->dailyReward = daily;
+    ad->onClick.AddBinding(*adPlacement, "ShowRewardedAd");
     daily->adBtnText = AddText(world, "adBtnText", ad->transform(), "시청");
     daily->cosmicText = AddText(world, "cosmicText", root, "");
     daily->blueText = AddText(world, "blueText", root, "");

@@ -1,0 +1,20 @@
+#include "services/google_ad.h"
+
+#include "engine/log.h"
+#include "engine/math/checked.h"
+#include "engine/text/number_text.h"
+#include "lobby/main_ui_manager.h"
+#include "state/data_manager.h"
+
+namespace services {
+
+using state::DataManager;
+
+void GoogleAd::GiveReward() {
+    DataManager::cosmic(engine::SaturatingAdd(DataManager::cosmic(), kCosmicReward));
+    DataManager::earnCosmic(engine::SaturatingAdd(DataManager::earnCosmic(), kCosmicReward));
+    if (auto* lobby = lobby::MainUIManager::instance()) lobby->UpdateCosmicText(DataManager::cosmic());
+    engine::LogInfo("Rewarded ad: " + engine::IntegerText(kCosmicReward) + " cosmic matter paid");
+}
+
+}  // namespace services

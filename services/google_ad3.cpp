@@ -1,0 +1,12 @@
+#include "services/google_ad3.h"
+
+#include "engine/prefs/prefs.h"
+
+namespace services {
+
+void GoogleAd3::GiveReward() {
+    engine::Prefs().SetInt("dailyBuff", 2);
+    if (lobby::DailyReward* panel = dailyReward.Get()) panel->CheckAD();
+}
+
+}  // namespace services
