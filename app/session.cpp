@@ -11,6 +11,8 @@
 #include "engine/prefs/prefs.h"
 #include "engine/random.h"
 #include "engine/settings/settings.h"
+#include "services/game_web_server.h"
+#include "services/web_addresses.h"
 
 namespace app {
 
@@ -42,6 +44,19 @@ Session::Session(const Options& options) {
 
 Session::~Session() {
     engine::Prefs().CommitPending();
+}
+
+bool Session::StartLocalServer() {
+    if (localServer_) return true;
+    if (!engine::CurrentSettings().GetString("web.serverBase", "").empty()) return false;
+    services::GameWebServerConfig config;
+    config.documentRoot = GameDataDir() / "www";
+    config.timePath = engine::CurrentSettings().GetString("web.timeUrl", "/time");
+    auto server = std::make_unique<services::GameWebServer>(config);
+    if (!server->Start()) return false;
+    services::SetLocalServerBase(server->BaseUrl());
+    localServer_ = std::move(server);
+    return true;
 }
 
 engine::Subscription Session::CommitEachFrame(engine::World& world) {

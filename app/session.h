@@ -1,12 +1,16 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "app/commands.h"
 #include "engine/core/event.h"
 
 namespace engine {
 class World;
+}
+namespace services {
+class GameWebServer;
 }
 
 namespace app {
@@ -21,8 +25,19 @@ class Session {
     // Writes the frame's store changes at the end of each of the world's frames.
     engine::Subscription CommitEachFrame(engine::World& world);
 
+    // Offline play: when the setting "web.serverBase" is empty, starts the game's web server in
+    // this process on a loopback port and points the game's web addresses at it, so its date is
+    // this machine's clock. Call before the first scene loads. False (logged) when it cannot
+    // start; the game then runs as without a network.
+    bool StartLocalServer();
+    // The in-process server, or null (a remote server, or not started).
+    services::GameWebServer* LocalServer() { return localServer_.get(); }
+
     // The folder of the game's data files (balance tables, settings).
     static std::filesystem::path GameDataDir();
+
+  private:
+    std::unique_ptr<services::GameWebServer> localServer_;
 };
 
 // Reads the build settings (--settings FILE, else the game's data/settings.json).

@@ -8,7 +8,10 @@ foreach(folder ${QUARNIX_GAME_FOLDERS})
 endforeach()
 add_library(game STATIC ${game_sources})
 target_include_directories(game PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(game PUBLIC engine)
+# The game's own web server; Debian ships the library compiled, with flags the header must share.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+target_link_libraries(game PUBLIC engine PkgConfig::HTTPLIB)
 
 # Scenes and commands register themselves from static initialisers, so every object of the game
 # library must be linked, referenced or not.
