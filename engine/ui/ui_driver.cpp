@@ -59,8 +59,12 @@ bool UiDriver::Fail(std::string message) {
 
 template <class T>
 T* UiDriver::Usable(std::string_view path, const char* kind) {
-    std::string where = "'" + std::string(path) + "'";
     Object* o = Find(path);
+    return Usable<T>(o, "'" + std::string(path) + "'", kind);
+}
+
+template <class T>
+T* UiDriver::Usable(Object* o, const std::string& where, const char* kind) {
     if (!o) {
         Fail("no object at " + where);
         return nullptr;
@@ -88,45 +92,81 @@ T* UiDriver::Usable(std::string_view path, const char* kind) {
     return widget;
 }
 
+namespace {
+std::string Quoted(std::string_view s) {
+    return "'" + std::string(s) + "'";
+}
+}  // namespace
+
 bool UiDriver::Press(std::string_view path) {
-    Button* b = Usable<Button>(path, "button");
+    return PressOn(Usable<Button>(path, "button"));
+}
+bool UiDriver::Press(Object& o) {
+    return PressOn(Usable<Button>(&o, Quoted(o.Name()), "button"));
+}
+bool UiDriver::PressOn(Button* b) {
     return b && b->Press();
 }
 
 bool UiDriver::SetToggle(std::string_view path, bool on) {
-    Toggle* t = Usable<Toggle>(path, "toggle");
+    return SetToggleOn(Usable<Toggle>(path, "toggle"), on);
+}
+bool UiDriver::SetToggle(Object& o, bool on) {
+    return SetToggleOn(Usable<Toggle>(&o, Quoted(o.Name()), "toggle"), on);
+}
+bool UiDriver::SetToggleOn(Toggle* t, bool on) {
     if (!t) return false;
     t->SetIsOn(on);
     return true;
 }
 
 bool UiDriver::ChooseDropdown(std::string_view path, int index) {
-    Dropdown* d = Usable<Dropdown>(path, "dropdown");
+    return ChooseOn(Usable<Dropdown>(path, "dropdown"), Quoted(path), index);
+}
+bool UiDriver::ChooseDropdown(Object& o, int index) {
+    return ChooseOn(Usable<Dropdown>(&o, Quoted(o.Name()), "dropdown"), Quoted(o.Name()), index);
+}
+bool UiDriver::ChooseOn(Dropdown* d, const std::string& where, int index) {
     if (!d) return false;
     if (index < 0 || index >= d->OptionCount())
-        return Fail("'" + std::string(path) + "' has no option " + std::to_string(index));
+        return Fail(where + " has no option " + std::to_string(index));
     d->SetValue(index);
     return true;
 }
 
 bool UiDriver::ChooseDropdown(std::string_view path, std::string_view option) {
-    Dropdown* d = Usable<Dropdown>(path, "dropdown");
+    return ChooseOn(Usable<Dropdown>(path, "dropdown"), Quoted(path), option);
+}
+bool UiDriver::ChooseDropdown(Object& o, std::string_view option) {
+    return ChooseOn(Usable<Dropdown>(&o, Quoted(o.Name()), "dropdown"), Quoted(o.Name()), option);
+}
+bool UiDriver::ChooseOn(Dropdown* d, const std::string& where, std::string_view option) {
     if (!d) return false;
     int index = d->IndexOf(option);
-    if (index < 0) return Fail("'" + std::string(path) + "' has no option '" + std::string(option) + "'");
+    if (index < 0) return Fail(where + " has no option " + Quoted(option));
     d->SetValue(index);
     return true;
 }
 
 bool UiDriver::SetSlider(std::string_view path, float value) {
-    Slider* s = Usable<Slider>(path, "slider");
+    return SetSliderOn(Usable<Slider>(path, "slider"), value);
+}
+bool UiDriver::SetSlider(Object& o, float value) {
+    return SetSliderOn(Usable<Slider>(&o, Quoted(o.Name()), "slider"), value);
+}
+bool UiDriver::SetSliderOn(Slider* s, float value) {
     if (!s) return false;
     s->SetValue(value);
     return true;
 }
 
 bool UiDriver::Type(std::string_view path, std::string_view text) {
-    InputField* f = Usable<InputField>(path, "input field");
+    return TypeOn(Usable<InputField>(path, "input field"), text);
+}
+bool UiDriver::Type(Object& o, std::string_view text) {
+    return TypeOn(Usable<InputField>(&o, Quoted(o.Name()), "input field"), text);
+}
+bool UiDriver::TypeOn(InputField* f, std::string_view text) {
     if (!f) return false;
     f->SetText(std::string(text));
     f->EndEdit();
@@ -144,16 +184,31 @@ bool UiDriver::PressUp(std::string_view path) {
 }
 
 bool UiDriver::ShowPage(std::string_view path, int page) {
-    ScrollView* v = Usable<ScrollView>(path, "scroll view");
+    return ShowPageOn(Usable<ScrollView>(path, "scroll view"), Quoted(path), page);
+}
+bool UiDriver::ShowPage(Object& o, int page) {
+    return ShowPageOn(Usable<ScrollView>(&o, Quoted(o.Name()), "scroll view"), Quoted(o.Name()), page);
+}
+bool UiDriver::ShowPageOn(ScrollView* v, const std::string& where, int page) {
     if (!v) return false;
-    if (page < 0 || page >= v->PageCount())
-        return Fail("'" + std::string(path) + "' has no page " + std::to_string(page));
+    if (page < 0 || page >= v->PageCount()) return Fail(where + " has no page " + std::to_string(page));
     v->GoToPage(page);
     return true;
 }
 
 std::vector<Text*> UiDriver::VisibleTexts() const {
     return VisibleTexts(world_);
+}
+
+bool UiDriver::ShownInHierarchy(const Object& o) {
+    return o.ActiveInHierarchy() && !o.DestroyRequested() && !UnderDisabledCanvas(o);
+}
+
+std::string UiDriver::PathOf(const Object& o) {
+    std::string path = o.Name();
+    for (const Transform* t = o.transform().Parent(); t; t = t->Parent())
+        path = t->object().Name() + "/" + path;
+    return path;
 }
 
 std::vector<Text*> UiDriver::VisibleTexts(const World& world) {
