@@ -3,16 +3,21 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/fields.h"
 #include "engine/core/scene_instance.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 
 namespace lobby {
 
 // The lobby's main screen: owns every number the lobby shows about the squad. Each operation
 // formats the value it is given (reading item flags at the moment of the call) and writes one text.
+// It also prepares the lobby when the scene starts and serves the lobby's settings and menu buttons
+// (bound by method name in the scene).
 class MainUIManager : public engine::Behaviour {
   public:
     using TextRef = engine::Handle<engine::Text>;
+    using ObjectRef = engine::Handle<engine::Object>;
 
     // The lobby's screen, or nothing outside the lobby.
     static MainUIManager* instance() { return m_instance.Get(); }
@@ -26,8 +31,19 @@ class MainUIManager : public engine::Behaviour {
         BomberRangeText, MedicHealText, MedicDelayText, MedicSpdText;
     TextRef CrtAirDroneAtkText, CrtAirDroneSpdText, CrtTankAtkText, CrtTankSpdText, CrtBomberAtkText,
         CrtBomberSpdText, CrtBomberRangeText, CrtMedicHealText, CrtMedicDelayText, CrtMedicSpdText;
-    engine::Handle<engine::Object> saveLoadScreen, saveSuccess, saveFail, loadSuccess, loadFail;
+    ObjectRef saveLoadScreen, saveSuccess, saveFail, loadSuccess, loadFail;
     TextRef saveLoadText;
+
+    // The hub: settings buttons (one of each pair shown), the production models, the
+    // natural-crystal display, the tutorial pages, the guide button and the statistics panel.
+    ObjectRef vibeOnBtn, vibeOffBtn, muteOnBtn, muteOffBtn;
+    ObjectRef purifier, extractor, mysticExtractor, rubyExtractor;
+    ObjectRef crystal2Object;
+    engine::Handle<engine::InputField> couponInput;
+    ObjectRef tutorial, tutorial2, upgradeBoard;
+    ObjectRef guideBtn;
+    TextRef infoTitle, infoCrystal, infoCosmic, infoKill, infoKillBoss, infoRuby, infoBlue, infoTitan,
+        infoInjury;
 
     void InitializeStat();
 
@@ -89,12 +105,46 @@ class MainUIManager : public engine::Behaviour {
     // Reports the five leaderboard scores (signing in first when signed out).
     void SendDataToLeaderBoard();
 
+    // Settings buttons.
+    void MuteOn();
+    void MuteOff();
+    void VibeOn();
+    void VibeOff();
+    void ShowNaturalCrystal();
+    // The page the lobby's map view opens on next time.
+    void SetStart(int panelIndex);
+    void CouponReset();
+
+    // Cloud save and load (the cloud service drives the overlay and the result panels).
+    void Save();
+    void Load();
+
+    // Online and outside services.
+    void ShowAchivement();
+    void ShowLeader();
+    void Share();
+    void OpenStore();
+    void OpenCafe();
+    void OpenGuide();
+    void OpenKaKao();
+    void GameExit();
+    void RestartScene();
+
+    void TutorialClose();
+    void ShowPlayInfo();
+
+    const engine::MethodTable& Methods() const override;
+    // The scene objects of the screen by field name (scripted runs address them).
+    static const engine::FieldTable& Fields();
+
     // The shared number formats, as the lobby offers them.
     static std::string fDoubleToStringNumber(double n);
     static std::string GetThousandCommaText(double n);
 
   protected:
     void OnCreate() override { m_instance.Set(this); }
+    // The start-up runs before the screen's first frame, once every object of the scene exists.
+    void OnStart() override;
 
   private:
     std::string CurrentPrefix() const { return isEng ? "Current : " : "현재 : "; }
