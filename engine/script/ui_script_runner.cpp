@@ -12,6 +12,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -69,11 +70,17 @@ const UiScriptRunner::Handler* UiScriptRunner::Find(std::string_view name) const
 }
 
 std::string UiScriptRunner::CommandHelp() const {
-    std::size_t width = 0;
-    for (const auto& s : specs_) width = std::max(width, s.usage.size());
+    // Summaries line up after the usual usages; a longer usage puts its summary on the next line.
+    constexpr std::size_t kColumn = 30;
     std::string help;
-    for (const auto& s : specs_)
-        help += "  " + s.usage + std::string(width - s.usage.size() + 2, ' ') + s.summary + "\n";
+    for (const auto& s : specs_) {
+        help += "  " + s.usage;
+        if (s.usage.size() < kColumn)
+            help += std::string(kColumn - s.usage.size(), ' ');
+        else
+            help += "\n  " + std::string(kColumn, ' ');
+        help += s.summary + "\n";
+    }
     return help;
 }
 
@@ -175,6 +182,7 @@ std::optional<std::string> UiScriptRunner::ShownText(const Object& o) {
         if (d->Value() < d->OptionCount()) return d->Options()[static_cast<std::size_t>(d->Value())].text;
         return std::string();
     }
+    if (auto* v = o.GetComponent<ScrollView>()) return IntegerText(v->CurrentPage());
     if (auto* t = o.GetComponent<Text>()) return t->text;
     if (auto* t = o.GetComponentInChildren<Text>(true)) return t->text;
     return std::nullopt;
@@ -293,6 +301,8 @@ void UiScriptRunner::AddBuiltInCommands() {
                            return r.Fail(arg(c, 0) + " is " + (wanted ? "hidden" : "shown"));
                        return true;
                    });
+    }
+    for (bool wanted : {true, false}) {
         AddCommand({wanted ? "expect-usable" : "expect-unusable",
                     wanted ? "expect-usable ADDRESS" : "expect-unusable ADDRESS",
                     wanted ? "fail unless the player can use the widget"

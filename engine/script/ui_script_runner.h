@@ -59,8 +59,9 @@ class UiScriptRunner {
     void RunFrames(std::int64_t frames);
     // The object an address names, or null after Fail.
     Object* Resolve(std::string_view addressText);
-    // What a widget shows: an input field's text, a toggle's state, a slider's value, a text
-    // (its own or the first one below it); nothing when it has none.
+    // What a widget shows: an input field's text, a toggle's state (on, off), a slider's value, a
+    // paged view's page (from 0), a text (its own or the first one below it); nothing when it has
+    // none.
     static std::optional<std::string> ShownText(const Object& o);
 
   private:
