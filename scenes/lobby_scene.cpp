@@ -19,6 +19,7 @@
 #include "scenes/scene_parts.h"
 #include "state/data_manager.h"
 #include "state/open_scene.h"
+#include "state/time_manager.h"
 
 namespace scenes {
 namespace {
@@ -46,8 +47,8 @@ class LobbyBuilder {
     void Build() {
         world_.CreateObject("DataManager")->AddComponent<state::DataManager>();
         // Services kept across loads that the title starts; without a title the first scene
-        // that needs one creates it. The lobby's missions and daily reward need the server date:
-        // state::TimeManager::EnsureExists(world_);
+        // that needs one creates it. The lobby's missions and daily reward need the server date.
+        state::TimeManager::EnsureExists(world_);
         // TODO(battle): the lobby also holds a GameManager (its game speed is reset here).
 
         ui_ = world_.CreateObject("MainUIManager")->AddComponent<MainUIManager>();

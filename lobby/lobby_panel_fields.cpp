@@ -1,0 +1,42 @@
+// The widgets of the lobby's progress panels by field name, so that scripted runs address them
+// as the screens name them ("QuestManager.timeLabel", "QuestManager.rewardBtn[3]").
+#include "engine/core/component_types.h"
+#include "lobby/daily_reward.h"
+#include "lobby/quest_manager.h"
+
+namespace lobby {
+namespace {
+
+const engine::FieldTable& QuestManagerFields() {
+    static const engine::FieldTable t = engine::FieldTable()
+                                            .Add("questTitle", &QuestManager::questTitle)
+                                            .Add("achieveArr", &QuestManager::achieveArr)
+                                            .Add("rewardBtn", &QuestManager::rewardBtn)
+                                            .Add("getText", &QuestManager::getText)
+                                            .Add("timeLabel", &QuestManager::timeLabel)
+                                            .Add("resetBtn", &QuestManager::resetBtn)
+                                            .Add("resetText", &QuestManager::resetText)
+                                            .Add("resetCoolText", &QuestManager::resetCoolText);
+    return t;
+}
+
+const engine::FieldTable& DailyRewardFields() {
+    static const engine::FieldTable t = engine::FieldTable()
+                                            .Add("timeLabel", &DailyReward::timeLabel)
+                                            .Add("timerButton", &DailyReward::timerButton)
+                                            .Add("getText", &DailyReward::getText)
+                                            .Add("adText", &DailyReward::adText)
+                                            .Add("activeText", &DailyReward::activeText)
+                                            .Add("adBtn", &DailyReward::adBtn)
+                                            .Add("adBtnText", &DailyReward::adBtnText)
+                                            .Add("cosmicText", &DailyReward::cosmicText)
+                                            .Add("blueText", &DailyReward::blueText);
+    return t;
+}
+
+}  // namespace
+
+QX_COMPONENT_TYPE(QuestManager, "QuestManager", &QuestManagerFields);
+QX_COMPONENT_TYPE(DailyReward, "DailyReward", &DailyRewardFields);
+
+}  // namespace lobby
