@@ -5,6 +5,7 @@
 
 #include "app/commands.h"
 #include "app/session.h"
+#include "engine/core/component_types.h"
 #include "engine/core/world.h"
 #include "engine/http/curl_http_client.h"
 #include "engine/http/http_settings.h"
@@ -168,6 +169,10 @@ void PrintHelp(UiScriptRunner& runner) {
            "its date is this machine's clock until `server` sets it. Network answers arrive before the\n"
            "next frame, so a run is the same on every machine.\n\ncommands:\n"
         << runner.CommandHelp();
+    std::string classes;
+    for (const std::string& name : engine::ComponentTypeNames())
+        classes += (classes.empty() ? "" : ", ") + name;
+    std::cout << "\ncomponent classes addressed by field: " << classes << "\n";
 }
 
 int RunScript(const Options& options) {

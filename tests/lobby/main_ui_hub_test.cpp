@@ -16,6 +16,12 @@
 namespace lobby {
 namespace {
 
+engine::LocalDeviceConfig KoreanDevice() {
+    engine::LocalDeviceConfig config;
+    config.language = "Korean";
+    return config;
+}
+
 using state::DataManager;
 using ::testing::ElementsAre;
 using ::testing::Pair;
@@ -27,8 +33,8 @@ class LobbyHub : public state::testing::FreshStore {
         auto fake = std::make_unique<state::testing::FakeGameServices>();
         services = fake.get();
         previousServices_ = engine::platform::Install(std::unique_ptr<engine::GameServices>(std::move(fake)));
-        previousDevice_ = engine::platform::Install(std::unique_ptr<engine::Device>(
-            std::make_unique<engine::LocalDevice>(engine::LocalDeviceConfig{"Korean"})));
+        previousDevice_ = engine::platform::Install(
+            std::unique_ptr<engine::Device>(std::make_unique<engine::LocalDevice>(KoreanDevice())));
         engine::AudioListener::ResetDefaults();
     }
     ~LobbyHub() override {

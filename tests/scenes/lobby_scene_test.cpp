@@ -14,11 +14,17 @@
 namespace scenes {
 namespace {
 
+engine::LocalDeviceConfig KoreanDevice() {
+    engine::LocalDeviceConfig config;
+    config.language = "Korean";
+    return config;
+}
+
 class LobbyScene : public state::testing::FreshStore {
   protected:
     LobbyScene() {
-        previousDevice_ = engine::platform::Install(std::unique_ptr<engine::Device>(
-            std::make_unique<engine::LocalDevice>(engine::LocalDeviceConfig{"Korean"})));
+        previousDevice_ = engine::platform::Install(
+            std::unique_ptr<engine::Device>(std::make_unique<engine::LocalDevice>(KoreanDevice())));
         RegisterAllScenes(registry);
         world.UseSceneRegistry(registry);
         world.LoadSceneNow(kLobby);
