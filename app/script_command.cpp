@@ -2,9 +2,12 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <optional>
 
 #include "app/commands.h"
 #include "app/session.h"
+#include "battle/autopilot.h"
 #include "engine/core/component_types.h"
 #include "engine/core/world.h"
 #include "engine/http/curl_http_client.h"
@@ -17,6 +20,7 @@
 #include "engine/settings/settings.h"
 #include "engine/text/number_text.h"
 #include "scenes/scene_catalog.h"
+#include "scenes/stage_table.h"
 #include "services/game_web_server.h"
 #include "services/web_addresses.h"
 #include "state/data_manager.h"
@@ -128,6 +132,25 @@ void AddServerCommand(UiScriptRunner& runner, Session* session) {
         });
 }
 
+void AddAutopilotCommand(UiScriptRunner& runner) {
+    // Held by the command, so it ends with the runner, before the world.
+    auto pilot = std::make_shared<std::optional<battle::Autopilot>>();
+    runner.AddCommand({"autopilot", "autopilot on|off",
+                       "play battles through the player's input: walk toward the nearest monster, let the "
+                       "auto-fire work",
+                       1, 1},
+                      [pilot](UiScriptRunner& r, const ScriptCommand& c) {
+                          if (Arg(c, 0) == "on") {
+                              if (!*pilot) pilot->emplace(r.world());
+                          } else if (Arg(c, 0) == "off") {
+                              pilot->reset();
+                          } else {
+                              return r.Fail("usage: autopilot on|off");
+                          }
+                          return true;
+                      });
+}
+
 // `network` may be null while only the help is shown.
 void AddFetchCommand(UiScriptRunner& runner, engine::TrackingHttpClient* network,
                      std::chrono::milliseconds deliveryLimit) {
@@ -185,6 +208,7 @@ int RunScript(const Options& options) {
         AddStateCommands(runner);
         AddServerCommand(runner, nullptr);
         AddFetchCommand(runner, nullptr, {});
+        AddAutopilotCommand(runner);
         PrintHelp(runner);
         return 0;
     }
@@ -202,6 +226,8 @@ int RunScript(const Options& options) {
     }
 
     Session session(options);
+    // Stage scenes are built from the stage table; without it they open empty (logged).
+    scenes::LoadStageTableFile(Session::GameDataDir() / "stages.json");
     session.StartLocalServer();
     auto inner = engine::platform::Install(std::unique_ptr<engine::HttpClient>());
     if (!inner)
@@ -222,6 +248,7 @@ int RunScript(const Options& options) {
     AddStateCommands(runner);
     AddServerCommand(runner, &session);
     AddFetchCommand(runner, &network, deliveryLimit);
+    AddAutopilotCommand(runner);
     runner.SetBeforeFrame([&network, deliveryLimit] {
         if (!network.DeliverAll(deliveryLimit)) engine::LogWarning("script: a network answer did not arrive");
     });

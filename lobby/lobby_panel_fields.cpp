@@ -1,8 +1,9 @@
-// The widgets of the lobby's progress panels by field name, so that scripted runs address them
+// The widgets of the lobby's panels by field name, so that scripted runs address them
 // as the screens name them ("QuestManager.timeLabel", "QuestManager.rewardBtn[3]").
 #include "engine/core/component_types.h"
 #include "lobby/daily_reward.h"
 #include "lobby/quest_manager.h"
+#include "lobby/upgrade_manager.h"
 
 namespace lobby {
 namespace {
@@ -34,8 +35,31 @@ const engine::FieldTable& DailyRewardFields() {
     return t;
 }
 
+const engine::FieldTable& UpgradeManagerFields() {
+    using U = UpgradeManager;
+    static const engine::FieldTable t = engine::FieldTable()
+                                            .Add("upgradeHpText", &U::upgradeHpText)
+                                            .Add("upgradeDefText", &U::upgradeDefText)
+                                            .Add("upgradeAtkText", &U::upgradeAtkText)
+                                            .Add("upgradeAtkSpeedText", &U::upgradeAtkSpeedText)
+                                            .Add("maxASText", &U::maxASText)
+                                            .Add("upgradeAtkRangeText", &U::upgradeAtkRangeText)
+                                            .Add("maxRangeText", &U::maxRangeText)
+                                            .Add("upgradeSpeedText", &U::upgradeSpeedText)
+                                            .Add("maxSpdText", &U::maxSpdText)
+                                            .Add("atkBtn", &U::atkBtn)
+                                            .Add("defBtn", &U::defBtn)
+                                            .Add("hpBtn", &U::hpBtn)
+                                            .Add("speedBtn", &U::speedBtn)
+                                            .Add("asBtn", &U::asBtn)
+                                            .Add("rangeBtn", &U::rangeBtn)
+                                            .Add("tenToggle", &U::tenToggle);
+    return t;
+}
+
 }  // namespace
 
+QX_COMPONENT_TYPE(UpgradeManager, "UpgradeManager", &UpgradeManagerFields);
 QX_COMPONENT_TYPE(QuestManager, "QuestManager", &QuestManagerFields);
 QX_COMPONENT_TYPE(DailyReward, "DailyReward", &DailyRewardFields);
 

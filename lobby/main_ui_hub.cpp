@@ -1,4 +1,5 @@
 // The lobby hub: start-up, settings and menu buttons, tutorial and play statistics.
+#include "battle/game_manager.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
@@ -39,8 +40,7 @@ void CallOnDataManager(const char* method) {
 }  // namespace
 
 void MainUIManager::OnStart() {
-    // TODO(battle): GameManager::instance()->gameSpeed = 1 once the lobby scene holds the battle
-    // bookkeeping's GameManager.
+    if (battle::GameManager* game = battle::GameManager::instance()) game->gameSpeed = 1;
     engine::Prefs().SetInt("IsInGame", 0);
     if (engine::Prefs().GetInt("ShowCrystal", 0) == 1) SetShown(crystal2Object, true);
     if (DataManager::boss1() || engine::platform::device().SystemLanguage() == "English")

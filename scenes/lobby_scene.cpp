@@ -4,7 +4,9 @@
 #include <array>
 #include <string>
 
+#include "battle/game_manager.h"
 #include "engine/core/world.h"
+#include "engine/present/audio_source.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -14,12 +16,12 @@
 #include "lobby/first_reward.h"
 #include "lobby/lobby_paged_view.h"
 #include "lobby/main_ui_manager.h"
+#include "scenes/run_services.h"
 #include "scenes/scene_catalog.h"
 #include "scenes/scene_index.h"
 #include "scenes/scene_parts.h"
 #include "state/data_manager.h"
 #include "state/open_scene.h"
-#include "state/time_manager.h"
 
 namespace scenes {
 namespace {
@@ -45,11 +47,11 @@ class LobbyBuilder {
     explicit LobbyBuilder(World& world) : world_(world) {}
 
     void Build() {
+        EnsureRunServices(world_);
         world_.CreateObject("DataManager")->AddComponent<state::DataManager>();
-        // Services kept across loads that the title starts; without a title the first scene
-        // that needs one creates it. The lobby's missions and daily reward need the server date.
-        state::TimeManager::EnsureExists(world_);
-        // TODO(battle): the lobby also holds a GameManager (its game speed is reset here).
+        Object* managers = world_.CreateObject("GameManager");
+        managers->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
+        managers->AddComponent<battle::GameManager>()->clip = engine::MakeAudioClip("ButtonClick", 0.1f);
 
         ui_ = world_.CreateObject("MainUIManager")->AddComponent<MainUIManager>();
         Object* canvasObject = world_.CreateObject("Canvas");
@@ -69,6 +71,10 @@ class LobbyBuilder {
         MapView(canvas);
 
         BuildSceneParts("lobby", world_, canvas);
+        // The stat board and the LAB are their panels' parts; the prices and current values that
+        // the main screen writes go into those panels.
+        ui_->upgradeBoard = Adopt(canvas, *statPrices_, "upgradeBoard");
+        Adopt(canvas, *labTexts_, "LABManager");
     }
 
   private:
@@ -94,6 +100,20 @@ class LobbyBuilder {
         Label(button->transform(), "label", label);
         return button;
     }
+    // Moves a group of the main screen's objects into the panel of that name that a part built;
+    // without such a panel the group stands in for it, under its name. The panel (or group).
+    Object* Adopt(Transform& canvas, Object& group, const char* panelName) {
+        for (Transform* child : canvas.Children()) {
+            Object& panel = child->object();
+            if (&panel == &group || panel.Name() != panelName) continue;
+            group.transform().SetParent(&panel.transform(), false);
+            group.SetActive(true);
+            return &panel;
+        }
+        group.SetName(panelName);
+        return &group;
+    }
+
     // A panel's close button hides the panel.
     void CloseButton(Object& panel) {
         auto* close = ScreenButton(panel.transform(), "closeBtn", "닫기", nullptr);
@@ -146,26 +166,22 @@ class LobbyBuilder {
         Field(ui_->penetranteText, panel, "penetranteText");
     }
 
-    // The stat board shows the six crystal prices; its upgrade buttons come with its panel part.
+    // The six crystal prices of the stat board.
     void StatBoard(Transform& canvas) {
-        Object* board = Child(canvas, "upgradeBoard", false);
-        ui_->upgradeBoard = board;
-        Transform& b = board->transform();
+        statPrices_ = Child(canvas, "StatPrices", false);
+        Transform& b = statPrices_->transform();
         Field(ui_->HpCostText, b, "HpCostText");
         Field(ui_->AtkCostText, b, "AtkCostText");
         Field(ui_->DefCostText, b, "DefCostText");
         Field(ui_->AtkSpeedCostText, b, "AtkSpeedCostText");
         Field(ui_->RangeCostText, b, "RangeCostText");
         Field(ui_->WalkCostText, b, "WalkCostText");
-        auto* open = ScreenButton(canvas, "upgradeBtn", "강화", nullptr);
-        OpenButton(*open, *board);
-        CloseButton(*board);
     }
 
-    // The LAB's prices and current values belong to the main screen; the LAB panel part takes
-    // this group into its panel (hidden until then, as the LAB is).
+    // The LAB's prices and the support units' current values.
     void LabTexts(Transform& canvas) {
-        Transform& lab = Child(canvas, "LabTexts", false)->transform();
+        labTexts_ = Child(canvas, "LabTexts", false);
+        Transform& lab = labTexts_->transform();
         for (auto [field, name] : std::initializer_list<std::pair<MainUIManager::TextRef*, const char*>>{
                  {&ui_->AirDroneAtkText, "AirDroneAtkText"},
                  {&ui_->AirDroneSpdText, "AirDroneSpdText"},
@@ -303,6 +319,8 @@ class LobbyBuilder {
 
     World& world_;
     MainUIManager* ui_ = nullptr;
+    Object* statPrices_ = nullptr;
+    Object* labTexts_ = nullptr;
 };
 
 void BuildLobby(World& world) {

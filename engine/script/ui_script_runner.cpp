@@ -192,14 +192,19 @@ void UiScriptRunner::AddBuiltInCommands() {
     using C = const ScriptCommand&;
     auto arg = [](C c, std::size_t i) -> const std::string& { return c.args[i].text; };
 
-    AddCommand({"load", "load SCENE", "load a scene by name or build index and run its first frame", 1, 1},
+    AddCommand({"load", "load NAME|#INDEX",
+                "load a scene by name, or by build index after #, and run its first frame", 1, 1},
                [arg](UiScriptRunner& r, C c) {
+                   // Stage scenes are named by numbers, so an index is marked to tell it from them.
                    const std::string& scene = arg(c, 0);
                    const SceneRegistry::Entry* entry = nullptr;
-                   if (auto index = ReadInt(scene))
+                   if (scene.starts_with("#")) {
+                       auto index = ReadInt(std::string_view(scene).substr(1));
+                       if (!index) return r.Fail("a build index is a whole number after #");
                        entry = r.world_.scenes().Find(*index);
-                   else
+                   } else {
                        entry = r.world_.scenes().Find(scene);
+                   }
                    if (!entry) return r.Fail("no scene '" + scene + "'");
                    r.world_.LoadSceneNow(entry->index);
                    r.RunFrames(1);

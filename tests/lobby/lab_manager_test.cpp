@@ -78,7 +78,7 @@ TEST_F(Lab, DroneIntervalInThirteenPurchases) {
     EXPECT_FLOAT_EQ(DataManager::airDroneDelay(), 0.1f);
     EXPECT_TRUE(Shown(lab->droneAsdroneText));
     EXPECT_EQ(lab->droneAsMaxImg->color.a, 0.6f);
-    EXPECT_EQ(T(ui->CrtAirDroneSpdText), "현재 : 0.1");
+    EXPECT_EQ(T(ui->CrtAirDroneSpdText), "Current : 0.1");
 
     const std::int64_t balance = DataManager::cosmic();
     const std::int32_t price = DataManager::airSpdCost();
@@ -135,9 +135,9 @@ TEST_F(Lab, IntervalLinesReachTheirCaps) {
         EXPECT_EQ(T(lab->*l.text), l.lastText);
         EXPECT_TRUE(Shown(lab->*l.marker));
     }
-    EXPECT_EQ(T(ui->CrtTankSpdText), "현재 : 0.5");
-    EXPECT_EQ(T(ui->CrtMedicDelayText), "현재 : 0.3");
-    EXPECT_EQ(T(ui->CrtBomberSpdText), "현재 : 2");
+    EXPECT_EQ(T(ui->CrtTankSpdText), "Current : 0.5");
+    EXPECT_EQ(T(ui->CrtMedicDelayText), "Current : 0.3");
+    EXPECT_EQ(T(ui->CrtBomberSpdText), "Current : 2");
 }
 
 TEST_F(Lab, CappedLinesShownWhenThePanelStarts) {
@@ -176,7 +176,7 @@ TEST_F(Lab, CountedLinesStopAtTheirCaps) {
     lab->UpgradeRange();
     EXPECT_EQ(DataManager::bombRange(), 6);
     EXPECT_EQ(DataManager::cosmic(), 100'000 - 300);
-    EXPECT_EQ(T(ui->CrtBomberRangeText), "현재 : 6");
+    EXPECT_EQ(T(ui->CrtBomberRangeText), "Current : 6");
 
     std::vector<std::string> texts;
     for (int i = 0; i < 6; ++i) {

@@ -95,6 +95,7 @@ class ScriptRunner : public ::testing::Test {
         previousDevice = platform::Install(std::unique_ptr<Device>(std::make_unique<LocalDevice>()));
         scenes.Register(1, "screen", BuildScreen);
         scenes.Register(2, "empty", [](World&) {});
+        scenes.Register(3, "1", [](World& w) { w.CreateObject("stage one"); });
         world.UseSceneRegistry(scenes);
     }
     ~ScriptRunner() override { platform::Install(std::move(previousDevice)); }
@@ -152,7 +153,7 @@ echo done
 }
 
 TEST_F(ScriptRunner, VisibleTextsWithTheirPaths) {
-    ASSERT_EQ(Run("load 1\npress ScriptTestScreen.addButton\ntexts\n"), 0) << err.str();
+    ASSERT_EQ(Run("load #1\npress ScriptTestScreen.addButton\ntexts\n"), 0) << err.str();
     EXPECT_EQ(out.str(),
               "Canvas/countText: 1\n"
               "Canvas/addButton/label: Add one\n"
@@ -161,6 +162,17 @@ TEST_F(ScriptRunner, VisibleTextsWithTheirPaths) {
     Screen()->panel->SetActive(true);
     ASSERT_EQ(Run("texts\n"), 0);
     EXPECT_NE(out.str().find("Canvas/panel/caption: two\\nlines\n"), std::string::npos) << out.str();
+}
+
+TEST_F(ScriptRunner, ScenesByNameOrByMarkedIndex) {
+    ASSERT_EQ(Run("load 1\n"), 0) << err.str();  // the scene named "1", not build index 1
+    EXPECT_EQ(world.ActiveSceneIndex(), 3);
+    ASSERT_EQ(Run("load #1\n"), 0) << err.str();
+    EXPECT_EQ(world.ActiveSceneName(), "screen");
+    EXPECT_EQ(Run("load #x\n"), UiScriptRunner::kFailed);
+    EXPECT_EQ(err.str(), "line 1: load: a build index is a whole number after #\n");
+    EXPECT_EQ(Run("load #9\n"), UiScriptRunner::kFailed);
+    EXPECT_EQ(err.str(), "line 1: load: no scene '#9'\n");
 }
 
 TEST_F(ScriptRunner, StopsAtTheFirstFailureWithItsLine) {
