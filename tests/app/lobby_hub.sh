@@ -127,6 +127,27 @@ output start-page "StartPanel: 2"
 output start-page "Canvas/MapView: 2"
 output start-page "saveKey: 0"
 
+# The save and load buttons go through the cloud (signed in by the title): a load brings back what
+# was saved.
+session cloud English <<'SCRIPT'
+load title
+wait 10 frames
+press Canvas/StartButton
+wait 5 frames
+set crystal 5000
+press Canvas/Cloud/saveBtn
+expect MainUIManager.saveLoadText Saving..
+wait 30 frames
+expect-shown MainUIManager.saveSuccess
+expect-hidden MainUIManager.saveLoadScreen
+set crystal 10
+press Canvas/Cloud/loadBtn
+wait 30 frames
+expect-shown MainUIManager.loadSuccess
+property crystal
+SCRIPT
+output cloud "crystal: 5000"
+
 # A wrong text fails the run with the line and both texts.
 "$quarnix" script - --data-dir "$work/data" >/dev/null 2>"$work/err" <<'SCRIPT'
 load lobby
