@@ -91,6 +91,7 @@ int RunPlay(const Options& options) {
         return 2;
     }
     Session session(options);
+    session.StartLocalServer();  // the date, events and probes come from the game's web server
     if (!scenes::LoadStageTableFile(Session::GameDataDir() / "stages.json")) {
         std::fputs("quarnix play: the stage table cannot be read (see the log)\n", stderr);
         return 1;

@@ -36,7 +36,7 @@ Session::Session(const Options& options) {
                                                               : std::optional<std::string>(options.dataDir));
     engine::InstallPreferenceStore(engine::OpenPreferenceStore(engine::DataDir()));
     engine::platform::Install(std::unique_ptr<engine::Device>(
-        std::make_unique<engine::LocalDevice>(engine::LocalDeviceConfig{options.lang})));
+        std::make_unique<engine::LocalDevice>(engine::LocalDeviceConfig::ForLanguage(options.lang))));
     const engine::ScreenSize screen = engine::platform::device().Screen();
     engine::Camera::SetScreenSize(screen.width, screen.height);
     engine::Rng().Seed(options.seed);

@@ -9,8 +9,8 @@ struct EventMultipliers {
     float eventMystic = 1;
 };
 
-// TODO(up-event): read services::UpEvent::instance() once it lands; every multiplier is 1 until
-// then, as it is before any document is served.
+// The run's event multipliers (`UpEvent`); all 1 when the run has none, as before any document
+// is served.
 EventMultipliers CurrentEventMultipliers();
 
 }  // namespace battle

@@ -48,6 +48,12 @@ struct LocalDeviceConfig {
     std::string language;  // the --lang choice; empty: from the environment
     ScreenSize screen{1920, 1080};
     std::optional<ScreenRect> safeArea;  // empty: the whole screen
+
+    static LocalDeviceConfig ForLanguage(std::string languageChoice) {
+        LocalDeviceConfig config;
+        config.language = std::move(languageChoice);
+        return config;
+    }
 };
 
 // The device on this machine: everything is recorded and logged; the window front end can take

@@ -28,7 +28,7 @@ class BattleScene : public state::testing::FreshStore {
         previousServices_ = engine::platform::Install(std::unique_ptr<engine::GameServices>(std::move(fake)));
         previousDevice_ =
             engine::platform::Install(std::unique_ptr<engine::Device>(std::make_unique<engine::LocalDevice>(
-                engine::LocalDeviceConfig{"English", {1920, 1080}, std::nullopt})));
+                engine::LocalDeviceConfig::ForLanguage("English"))));
     }
     ~BattleScene() override {
         engine::platform::Install(std::move(previousServices_));

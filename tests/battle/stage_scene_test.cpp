@@ -170,8 +170,11 @@ TEST_F(StageSceneTest, PowerSavingScreenLocksAndUnlocks) {
     EXPECT_EQ(engine::QualitySettings::TargetFrameRate(), 25);
     EXPECT_EQ(engine::QualitySettings::VSyncCount(), 0);
     EXPECT_EQ(engine::QualitySettings::Shadows(), engine::ShadowQuality::Disable);
-    for (auto& r : lock->renderers)
-        if (r) EXPECT_FALSE(r->Enabled());
+    for (auto& r : lock->renderers) {
+        if (r) {
+            EXPECT_FALSE(r->Enabled());
+        }
+    }
 
     ASSERT_TRUE(ui.Press("Canvas/PowerSavingScreen/UnlockButton")) << ui.LastError();
     EXPECT_FALSE(lock->isLock);

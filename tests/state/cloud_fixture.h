@@ -22,7 +22,7 @@ class CloudFixture : public FreshStore {
   protected:
     CloudFixture() {
         previousDevice_ = engine::platform::Install(std::unique_ptr<engine::Device>(
-            std::make_unique<engine::LocalDevice>(engine::LocalDeviceConfig{.language = "English"})));
+            std::make_unique<engine::LocalDevice>(engine::LocalDeviceConfig::ForLanguage("English"))));
         auto reach = std::make_unique<engine::SettableReachability>(true);
         reachability = reach.get();
         previousReachability_ =

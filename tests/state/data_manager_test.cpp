@@ -25,7 +25,7 @@ class DataManagerTest : public testing::FreshStore {
         platform = fake.get();
         previousServices_ = engine::platform::Install(std::unique_ptr<engine::GameServices>(std::move(fake)));
         previousDevice_ = engine::platform::Install(std::unique_ptr<engine::Device>(
-            std::make_unique<engine::LocalDevice>(engine::LocalDeviceConfig{"English"})));
+            std::make_unique<engine::LocalDevice>(engine::LocalDeviceConfig::ForLanguage("English"))));
     }
     ~DataManagerTest() override {
         engine::platform::Install(std::move(previousServices_));

@@ -60,8 +60,8 @@ TEST_F(TimeManagerTest, OnlyASuccessfulDateAnswerReplacesTheValues) {
         int status;
         const char* body;
         bool accepted;
-        const char* date;
-        const char* time;
+        const char* date = nullptr;
+        const char* time = nullptr;
     };
     const Case cases[] = {
         {200, "2021-01-31/00:00:01/ignored", true, "2021-01-31", "00:00:01"},
