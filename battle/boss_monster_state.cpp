@@ -24,12 +24,7 @@ const engine::MethodTable& BossMonsterState::Methods() const {
 void BossMonsterState::OnStart() {
     def = PenetratedDefence(def, PenetrationPercent());
 
-    DisplayToggles toggles;
-    toggles.Follow(isParticleOn, isDamageTextOn);
-    onParticleOn_ = std::move(toggles.particleOn);
-    onParticleOff_ = std::move(toggles.particleOff);
-    onTextOn_ = std::move(toggles.textOn);
-    onTextOff_ = std::move(toggles.textOff);
+    displayToggles_.Follow(isParticleOn, isDamageTextOn);
 
     // Only these: no event, building or gear multiplier reaches the stage boss.
     reward = reward * 150 / 100;

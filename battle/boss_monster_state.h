@@ -1,5 +1,7 @@
 #pragma once
 
+#include "battle/enemy_payouts.h"
+
 #include <cstdint>
 
 #include "battle/state_base.h"
@@ -61,7 +63,7 @@ class BossMonsterState : public StateBase {
     void OnDestroy() override;
 
   private:
-    engine::Subscription onParticleOn_, onParticleOff_, onTextOn_, onTextOff_;
+    DisplayToggles displayToggles_;  // ends with this unit
 };
 
 }  // namespace battle

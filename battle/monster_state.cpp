@@ -25,12 +25,7 @@ const engine::MethodTable& MonsterState::Methods() const {
 void MonsterState::OnStart() {
     def = PenetratedDefence(def, PenetrationPercent());
 
-    DisplayToggles toggles;
-    toggles.Follow(isParticleOn, isDamageTextOn);
-    onParticleOn_ = std::move(toggles.particleOn);
-    onParticleOff_ = std::move(toggles.particleOff);
-    onTextOn_ = std::move(toggles.textOn);
-    onTextOff_ = std::move(toggles.textOff);
+    displayToggles_.Follow(isParticleOn, isDamageTextOn);
 
     currentState = STATE::Idle;
     animator = GetComponent<engine::Animator>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "battle/enemy_payouts.h"
+
 #include <cstdint>
 
 #include "battle/state_base.h"
@@ -63,7 +65,7 @@ class MonsterState : public StateBase {
   private:
     void ApplyPayoutMultipliers();
 
-    engine::Subscription onParticleOn_, onParticleOff_, onTextOn_, onTextOff_;
+    DisplayToggles displayToggles_;  // ends with this unit
 };
 
 }  // namespace battle
