@@ -9,6 +9,7 @@
 #include "battle/player_state.h"
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
+#include "engine/math/checked.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/physics_world.h"
@@ -38,7 +39,8 @@ void Attack::OnStart() {
     onBossAttack_ = InGameUIManager::bossAttackToggleEvent.Subscribe([this](bool b) { BossAttack(b); });
     if (DataManager::ownBombBullet()) {
         isBombAttack = true;
-        bombCountEnd = 1000 - 20 * DataManager::bombBulletCountNum();
+        bombCountEnd =
+            engine::SaturatingSub(1000, engine::SaturatingMul(20, DataManager::bombBulletCountNum()));
     }
     if (DataManager::ownSatellite()) StartSatellite();
 }
@@ -139,7 +141,8 @@ engine::Routine Attack::Satellite() {
                 const engine::Vector3 p = first->transform().Position();
                 if (auto* laser = strike->GetComponent<PlayerLaser>()) laser->BombSetting(p.x, p.y, p.z);
                 isCanSatellite = false;
-                Invoke("ReadySatellite", static_cast<float>(70 - DataManager::satelliteCool()));
+                Invoke("ReadySatellite",
+                       static_cast<float>(engine::SaturatingSub(70, DataManager::satelliteCool())));
             }
         }
         co_await engine::WaitSeconds{1};

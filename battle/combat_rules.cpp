@@ -1,11 +1,20 @@
 #include "battle/combat_rules.h"
 
+#include <limits>
+
 #include "engine/math/checked.h"
 #include "engine/math/mathf.h"
 #include "engine/random.h"
 #include "state/data_manager.h"
 
 namespace battle {
+
+std::int64_t MulDiv(std::int64_t value, std::int64_t mul, std::int64_t div) {
+    const __int128 q = static_cast<__int128>(value) * mul / div;
+    if (q > std::numeric_limits<std::int64_t>::max()) return std::numeric_limits<std::int64_t>::max();
+    if (q < std::numeric_limits<std::int64_t>::min()) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(q);
+}
 
 std::int64_t DamageTaken(std::int64_t damage, std::int64_t def) {
     const std::int64_t taken = engine::SaturatingSub(damage, def);

@@ -8,6 +8,10 @@ namespace battle {
 // The rules more than one unit applies inline: damage floor, critical chance and damage,
 // chance rolls and defence penetration. Products the design leaves unbounded saturate.
 
+// value × mul / div: the product held exactly, the quotient truncated toward zero and then
+// saturated to 64 bits, so a stat step "× 130 / 100" never wraps. `div` must not be 0.
+std::int64_t MulDiv(std::int64_t value, std::int64_t mul, std::int64_t div);
+
 // max(damage - def, 1), in 64 bits.
 std::int64_t DamageTaken(std::int64_t damage, std::int64_t def);
 

@@ -159,7 +159,8 @@ void PlayerState::GameOver() {
 void PlayerState::boostSkill() {
     auto* a = agent.Get();
     if (!a) return;
-    const float factor = static_cast<float>(10 * DataManager::boostLevelNum() + 130);
+    const float factor = static_cast<float>(
+        engine::SaturatingAdd(engine::SaturatingMul(10, DataManager::boostLevelNum()), 130));
     a->speed = a->speed * factor / 100.0f;
     if (auto* effect = spdParticle.Get()) effect->SetActive(true);
     if (auto* audio = particleAudio.Get()) audio->Play();
@@ -173,16 +174,21 @@ void PlayerState::boostSkillEnd() {
 
 void PlayerState::InstallTurret() {
     if (!turretPrefab) return;
+    // One turret at a time: a cooldown shorter than the turret's life (stored levels out of
+    // range) must not leave the earlier one standing, nor let its removal cut the new one short.
+    if (engine::Object* earlier = turret.Get()) {
+        object().world().Destroy(earlier);
+        CancelInvoke("turretEnd");
+    }
     engine::Object* made = object().world().Instantiate(
         turretPrefab, transform().Position() + engine::Vector3{1, 0, 0}, engine::Quaternion::Identity());
     turret = made;
     if (!made) return;
     // ((atk × criticalDmg) / 100) × (20 × level + 200) / 100, saturating rather than wrapping.
-    const std::int64_t crit = engine::SaturatingMul<std::int64_t>(atk, criticalDmg) / 100;
+    const std::int64_t crit = MulDiv(atk, criticalDmg, 100);
     const std::int64_t level =
         engine::SaturatingAdd(engine::SaturatingMul<std::int64_t>(20, DataManager::turretDmgNum()), 200);
-    if (auto* drone = made->GetComponentInChildren<DroneState>(true))
-        drone->atk = engine::SaturatingMul(crit, level) / 100;
+    if (auto* drone = made->GetComponentInChildren<DroneState>(true)) drone->atk = MulDiv(crit, level, 100);
     Invoke("turretEnd", static_cast<float>(DataManager::turretDuration()) + 10.0f);
 }
 
