@@ -16,6 +16,7 @@
 #include "scenes/scene_catalog.h"
 #include "scenes/scene_index.h"
 #include "scenes/stage_table.h"
+#include "scenes/support_units.h"
 #include "state/data_manager.h"
 
 // Plays one stage headless at full speed and reports what the battle did.
@@ -94,6 +95,10 @@ int RunPlay(const Options& options) {
     session.StartLocalServer();  // the date, events and probes come from the game's web server
     if (!scenes::LoadStageTableFile(Session::GameDataDir() / "stages.json")) {
         std::fputs("quarnix play: the stage table cannot be read (see the log)\n", stderr);
+        return 1;
+    }
+    if (!scenes::LoadSupportUnitTableFile(Session::GameDataDir() / "support_units.json")) {
+        std::fputs("quarnix play: the support unit table cannot be read (see the log)\n", stderr);
         return 1;
     }
     const Totals before = Totals::Read();

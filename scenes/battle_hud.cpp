@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "battle/in_game_ui_manager.h"
+#include "battle/skill_manager.h"
 #include "engine/core/world.h"
 #include "engine/input/joystick.h"
 #include "engine/ui/button.h"
@@ -58,6 +59,33 @@ engine::Button* Press(engine::World& w, Transform& parent, const std::string& na
 template <class T>
 engine::Handle<T> H(T* p) {
     return engine::Handle<T>(p);
+}
+
+// The skills behind the three buttons: each button presses its skill and carries the countdown
+// text, hidden while the skill is ready.
+void BuildSkillManager(engine::World& w, Transform& top, battle::InGameUIManager& hud) {
+    auto* skills = w.CreateObject("SkillManager", &top)->AddComponent<battle::SkillManager>();
+    struct Wiring {
+        engine::Button* button;
+        const char* method;
+        const char* textName;
+        engine::Handle<engine::Text> battle::SkillManager::*text;
+        engine::Handle<engine::Image> battle::SkillManager::*image;
+    };
+    using S = battle::SkillManager;
+    const Wiring wiring[] = {
+        {hud.boostBtn.Get(), "Boost", "boostCoolText", &S::boostCoolText, &S::boostImg},
+        {hud.turretBtn.Get(), "turret", "turretCoolText", &S::turretCoolText, &S::turretImg},
+        {hud.healBtn.Get(), "HealIntense", "HealIntenseText", &S::HealIntenseText, &S::healIntenseImage}};
+    for (const Wiring& wire : wiring) {
+        if (!wire.button) continue;
+        Object& button = wire.button->object();
+        wire.button->onClick.AddBinding(*skills, wire.method);
+        engine::Text* countdown = Label(w, button.transform(), wire.textName, {0, 0});
+        countdown->object().SetActive(false);
+        skills->*wire.text = H(countdown);
+        skills->*wire.image = H(button.GetComponent<engine::Image>());
+    }
 }
 
 }  // namespace
@@ -125,6 +153,7 @@ battle::InGameUIManager& BuildBattleHud(engine::World& w, Transform& canvas) {
     hud->boostBtn = H(Press(w, top, "boostBtn", {650, -400}));
     hud->turretBtn = H(Press(w, top, "turretBtn", {760, -400}));
     hud->healBtn = H(Press(w, top, "healBtn", {870, -400}));
+    BuildSkillManager(w, top, *hud);
 
     Object* badges = Element(w, top, "Badges", {-760, 380}, {600, 60});
     const std::pair<const char*, engine::Handle<Object>*> kBadges[] = {

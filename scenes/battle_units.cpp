@@ -32,6 +32,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "scenes/unit_parts.h"
 
 namespace scenes {
 
@@ -41,23 +42,6 @@ using engine::Vector3;
 
 namespace {
 
-int Layer(const char* name) {
-    const int layer = engine::LayerMask::NameToLayer(name);
-    return layer < 0 ? 0 : layer;
-}
-
-// The parameters every unit's controller carries; one state each way is all the headless game
-// needs (the window front end plays the clips by state name).
-engine::AnimatorControllerRef UnitController(const char* name) {
-    auto c = std::make_shared<engine::AnimatorController>();
-    c->name = name;
-    c->AddBool("IsRun").AddBool("IsAttack").AddTrigger("Attack").AddTrigger("IsDead");
-    c->AddState("Idle", 1, true);
-    c->AddState("Dead", 1, false);
-    c->AddAnyStateTransition("Dead").When("IsDead");
-    return c;
-}
-
 const engine::AnimatorControllerRef& SoldierController() {
     static const engine::AnimatorControllerRef c = UnitController("Soldier");
     return c;
@@ -65,30 +49,6 @@ const engine::AnimatorControllerRef& SoldierController() {
 const engine::AnimatorControllerRef& MonsterController() {
     static const engine::AnimatorControllerRef c = UnitController("Monster");
     return c;
-}
-
-Object* Child(Object& parent, const char* name, Vector3 local) {
-    Object* o = parent.world().CreateObject(name, &parent.transform());
-    o->transform().SetLocalPosition(local);
-    return o;
-}
-
-engine::ParticleEffect* Effect(Object& parent, const char* name, float duration) {
-    auto* e = Child(parent, name, {})->AddComponent<engine::ParticleEffect>();
-    e->SetPlayOnAwake(false);
-    e->SetDuration(duration);
-    return e;
-}
-
-battle::Gun* AddGun(Object& unit, const engine::AudioClipRef& clip) {
-    Object* g = Child(unit, "Gun", {0, 1.2f, 0.5f});
-    auto* gun = g->AddComponent<battle::Gun>();
-    gun->fireTransform = g;
-    gun->bulletLineRenderer = g->AddComponent<engine::LineRenderer>();
-    gun->muzzleFlashEffect = Effect(*g, "MuzzleFlash", 0.1f);
-    gun->gunAudioPlayer = g->AddComponent<engine::AudioSource>();
-    gun->shotClip = clip;
-    return gun;
 }
 
 void AddBody(Object& unit, float radius, float height) {
@@ -265,10 +225,10 @@ Object* CreateSoldier(engine::World& world, const SoldierSpec& spec, Vector3 pos
     attack->gun = AddGun(*root, shot);
     root->AddComponent<battle::PlayerMovement>();
 
-    Child(*root, "DroneMovePoint", {-1.5f, 2.5f, -1.5f});
-    Child(*root, "DroneMovePoint2", {1.5f, 0, -2});
-    Child(*root, "DroneMovePoint3", {0, 4, -2.5f});
-    Child(*root, "DroneMovePoint4", {1.5f, 2, -1});
+    Child(*root, "DroneMovePoint", spec.followPoints[0]);
+    Child(*root, "DroneMovePoint2", spec.followPoints[1]);
+    Child(*root, "DroneMovePoint3", spec.followPoints[2]);
+    Child(*root, "DroneMovePoint4", spec.followPoints[3]);
     return root;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -63,6 +64,9 @@ struct SoldierSpec {
     float detectRadius = 20;  // the detection volume: monsters inside it are listed and chase
     float bodyRadius = 0.5f;
     engine::TemplateRef AirDrone, TankDrone, BomberDrone, MedicDrone, turretPrefab;
+    // "DroneMovePoint" to "DroneMovePoint4", below the soldier: where its units fly.
+    std::array<engine::Vector3, 4> followPoints{
+        {{-1.5f, 2.5f, -1.5f}, {1.5f, 0, -2}, {0, 4, -2.5f}, {1.5f, 2, -1}}};
 };
 
 struct SpawnerSpec {

@@ -22,6 +22,7 @@
 #include "scenes/scene_catalog.h"
 #include "scenes/scene_index.h"
 #include "scenes/stage_table.h"
+#include "scenes/support_units.h"
 #include "state/data_manager.h"
 
 namespace scenes {
@@ -92,6 +93,12 @@ void BuildStageScene(engine::World& w, const StageTable& table, const StageSpec&
 
     SoldierSpec soldier;
     soldier.detectRadius = table.detectRadius;
+    const SupportUnitTable* support = CurrentSupportUnitTable();
+    if (support)
+        AddSupportUnits(soldier, *support);
+    else
+        engine::LogWarning("stage " + std::to_string(stage.stage) +
+                           ": no support unit table; the soldier fights without support units");
     Object* player = CreateSoldier(w, soldier, table.soldierPosition);
 
     Object* cam = w.CreateObject("Main Camera");
@@ -106,6 +113,7 @@ void BuildStageScene(engine::World& w, const StageTable& table, const StageSpec&
     CreateHpCanvas(w);
     CreateEffectPools(w);
     CreateDamageNumberPools(w);
+    if (support) CreateBombSpawner(w, *support);
     for (const StageSpawner& s : stage.spawners) CreateSpawner(w, s.spawner, MonsterTemplate(s.monster));
     CreateBoss(w, stage.boss, stage.bossPosition);
 

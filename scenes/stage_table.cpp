@@ -1,12 +1,11 @@
 #include "scenes/stage_table.h"
 
 #include <cmath>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/json/json.h"
 #include "engine/log.h"
+#include "scenes/table_reader.h"
 
 namespace scenes {
 
@@ -14,107 +13,11 @@ namespace {
 
 using engine::Json;
 
-// Reads the fields of one record; the first fault is kept and every later read is skipped.
-class Reader {
-  public:
-    Reader(const Json& record, std::string where, std::string& error)
-        : record_(record), where_(std::move(where)), error_(error) {}
-
-    const Json* Field(const char* name) {
-        if (!error_.empty()) return nullptr;
-        if (!record_.is_object() || !record_.contains(name)) {
-            Fail(std::string("missing ") + name);
-            return nullptr;
-        }
-        return &record_.at(name);
-    }
-    double Number(const char* name, double min, double max) {
-        const Json* v = Field(name);
-        if (!v) return min;
-        auto d = engine::JsonToDouble(*v);
-        if (!d || !std::isfinite(*d) || *d < min || *d > max) {
-            Fail(std::string(name) + " is not a number within its range");
-            return min;
-        }
-        return *d;
-    }
-    float Float(const char* name, float min, float max) { return static_cast<float>(Number(name, min, max)); }
-    std::int64_t Integer(const char* name, std::int64_t min, std::int64_t max) {
-        const Json* v = Field(name);
-        if (!v) return min;
-        // Large whole numbers may be written in exponent form (1.5e+13).
-        std::optional<std::int64_t> i = engine::JsonToInt64(*v);
-        if (!i)
-            if (auto d = engine::JsonToDouble(*v);
-                d && std::isfinite(*d) && std::trunc(*d) == *d && std::fabs(*d) < 9.2e18)
-                i = static_cast<std::int64_t>(*d);
-        if (!i || *i < min || *i > max) {
-            Fail(std::string(name) + " is not a whole number within its range");
-            return min;
-        }
-        return *i;
-    }
-    std::int32_t Int32(const char* name, std::int32_t min, std::int32_t max) {
-        return static_cast<std::int32_t>(Integer(name, min, max));
-    }
-    bool Bool(const char* name) {
-        const Json* v = Field(name);
-        if (!v) return false;
-        if (!v->is_boolean()) {
-            Fail(std::string(name) + " is not true or false");
-            return false;
-        }
-        return v->get<bool>();
-    }
-    std::string Text(const char* name) {
-        const Json* v = Field(name);
-        if (!v) return {};
-        if (!v->is_string()) {
-            Fail(std::string(name) + " is not a text");
-            return {};
-        }
-        return v->get<std::string>();
-    }
-    engine::Vector3 Point(const char* name) {
-        const Json* v = Field(name);
-        if (!v) return {};
-        engine::Vector3 p;
-        if (!v->is_array() || v->size() != 3) {
-            Fail(std::string(name) + " is not three numbers");
-            return p;
-        }
-        float* xyz[] = {&p.x, &p.y, &p.z};
-        for (std::size_t i = 0; i < 3; ++i) {
-            auto d = engine::JsonToDouble((*v)[i]);
-            if (!d || !std::isfinite(*d) || std::fabs(*d) > 1e4) {
-                Fail(std::string(name) + " is not three numbers");
-                return p;
-            }
-            *xyz[i] = static_cast<float>(*d);
-        }
-        return p;
-    }
-    Reader Sub(const char* name) {
-        const Json* v = Field(name);
-        static const Json kEmpty = Json::object();
-        return Reader(v ? *v : kEmpty, where_ + "." + name, error_);
-    }
-    void Fail(const std::string& why) {
-        if (error_.empty()) error_ = where_ + ": " + why;
-    }
-    bool Ok() const { return error_.empty(); }
-
-  private:
-    const Json& record_;
-    std::string where_;
-    std::string& error_;
-};
-
 constexpr double kMaxStat = 1e300;
 constexpr std::int64_t kMaxInt64 = std::numeric_limits<std::int64_t>::max();
 constexpr std::int32_t kMaxChance = 10000;
 
-MonsterSpec::Fighter FighterOf(Reader& r) {
+MonsterSpec::Fighter FighterOf(TableReader& r) {
     const std::string f = r.Text("fighter");
     if (f == "melee") return MonsterSpec::Fighter::Melee;
     if (f == "ranged") return MonsterSpec::Fighter::Ranged;
@@ -124,7 +27,7 @@ MonsterSpec::Fighter FighterOf(Reader& r) {
     return MonsterSpec::Fighter::Melee;
 }
 
-MonsterSpec ReadMonster(Reader r) {
+MonsterSpec ReadMonster(TableReader r) {
     MonsterSpec m;
     m.name = r.Text("name");
     m.hp = r.Number("hp", 1, kMaxStat);
@@ -144,10 +47,10 @@ MonsterSpec ReadMonster(Reader r) {
     return m;
 }
 
-StageSpec ReadStage(Reader r) {
+StageSpec ReadStage(TableReader r) {
     StageSpec s;
     s.stage = r.Int32("stage", 1, 20);
-    Reader cam = r.Sub("camera");
+    TableReader cam = r.Sub("camera");
     s.cameraHeight = cam.Float("height", 0, 200);
     s.cameraDistance = cam.Float("distance", 0, 200);
 
@@ -157,7 +60,7 @@ StageSpec ReadStage(Reader r) {
     if (r.Ok()) {
         for (std::size_t i = 0; i < spawners->size(); ++i) {
             std::string error;
-            Reader sp((*spawners)[i], "spawner " + std::to_string(i + 1), error);
+            TableReader sp((*spawners)[i], "spawner " + std::to_string(i + 1), error);
             StageSpawner entry;
             entry.spawner.position = sp.Point("position");
             entry.spawner.maxSpawn = sp.Int32("maxSpawn", 1, 500);
@@ -172,7 +75,7 @@ StageSpec ReadStage(Reader r) {
         }
     }
 
-    Reader b = r.Sub("boss");
+    TableReader b = r.Sub("boss");
     BossSpec& boss = s.boss;
     boss.name = b.Text("name");
     boss.hp = b.Number("hp", 1, kMaxStat);
@@ -214,14 +117,14 @@ std::optional<StageTable> ParseStageTable(std::string_view json, std::string& er
         return std::nullopt;
     }
     StageTable t;
-    Reader top(*doc, "stages.json", error);
-    Reader arena = top.Sub("arena");
+    TableReader top(*doc, "stages.json", error);
+    TableReader arena = top.Sub("arena");
     t.minX = arena.Float("minX", -1e4f, 1e4f);
     t.maxX = arena.Float("maxX", -1e4f, 1e4f);
     t.minZ = arena.Float("minZ", -1e4f, 1e4f);
     t.maxZ = arena.Float("maxZ", -1e4f, 1e4f);
     if (error.empty() && (t.minX >= t.maxX || t.minZ >= t.maxZ)) error = "stages.json: the arena is empty";
-    Reader soldier = top.Sub("soldier");
+    TableReader soldier = top.Sub("soldier");
     t.soldierPosition = soldier.Point("position");
     t.detectRadius = soldier.Float("detectRadius", 1, 200);
     const Json* stages = top.Field("stages");
@@ -229,7 +132,7 @@ std::optional<StageTable> ParseStageTable(std::string_view json, std::string& er
     if (!error.empty()) return std::nullopt;
     std::set<int> seen;
     for (std::size_t i = 0; i < stages->size(); ++i) {
-        StageSpec s = ReadStage(Reader((*stages)[i], "stage entry " + std::to_string(i + 1), error));
+        StageSpec s = ReadStage(TableReader((*stages)[i], "stage entry " + std::to_string(i + 1), error));
         if (!error.empty()) return std::nullopt;
         if (!seen.insert(s.stage).second) {
             error = "stage " + std::to_string(s.stage) + " is given twice";
@@ -241,15 +144,13 @@ std::optional<StageTable> ParseStageTable(std::string_view json, std::string& er
 }
 
 bool LoadStageTableFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = ReadTableFile(path);
+    if (!text) {
         engine::LogError("stage table: cannot read " + path.string());
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     std::string error;
-    auto table = ParseStageTable(text.str(), error);
+    auto table = ParseStageTable(*text, error);
     if (!table) {
         engine::LogError("stage table: " + error);
         return false;
