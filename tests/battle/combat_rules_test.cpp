@@ -120,6 +120,20 @@ TEST(Penetration, LowersDefenceButNeverBelowZero) {
               10'000'000'000 - std::numeric_limits<std::int32_t>::max());
 }
 
+TEST(MulDiv, HoldsTheProductExactlyAndSaturatesOnlyTheResult) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    struct Case {
+        std::int64_t value, mul, div, expected;
+    };
+    for (const Case c : {Case{1000, 50, 100, 500}, Case{999, 130, 100, 1298}, Case{-999, 130, 100, -1298},
+                         Case{kMax, 50, 100, kMax / 2}, Case{kMax / 2, 500, 100, kMax},
+                         Case{kMin, 200, 100, kMin}, Case{kMin, -1, 1, kMax}}) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(MulDiv(c.value, c.mul, c.div), c.expected);
+    }
+}
+
 class PenetrationFromStore : public state::testing::FreshStore {};
 
 TEST_F(PenetrationFromStore, LightSwordAddsThirty) {
