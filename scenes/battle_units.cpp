@@ -156,7 +156,9 @@ TemplateRef BombBulletTemplate() {
 TemplateRef LaserBombTemplate() {
     static const TemplateRef t = engine::MakeTemplate("LaserBombParticle", [](Object& root) {
         root.AddComponent<engine::ParticleEffect>()->SetDuration(1.5f);
-        root.AddComponent<battle::PlayerLaser>();
+        root.AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
+        static const engine::AudioClipRef blast = engine::MakeAudioClip("SatelliteBlast", 1.2f);
+        root.AddComponent<battle::PlayerLaser>()->ExplosionClip = blast;
     });
     return t;
 }

@@ -132,6 +132,7 @@ TEST_F(Satellite, BlastsAroundItsPointOneSecondAfterPlacing) {
     EXPECT_EQ(inside->hits.size(), 1u);
     EXPECT_TRUE(outside->hits.empty());
     EXPECT_TRUE(leaving->hits.empty());
+    EXPECT_EQ(laser->AudioPlayer->OneShotCount(), 1) << "the blast's sound";
 
     EXPECT_EQ(pools->laserBomb_Queue.Waiting(), 1u);
     RunSeconds(2.9);
