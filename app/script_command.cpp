@@ -21,6 +21,7 @@
 #include "engine/text/number_text.h"
 #include "scenes/scene_catalog.h"
 #include "scenes/stage_table.h"
+#include "scenes/support_units.h"
 #include "services/game_web_server.h"
 #include "services/web_addresses.h"
 #include "state/data_manager.h"
@@ -226,8 +227,9 @@ int RunScript(const Options& options) {
     }
 
     Session session(options);
-    // Stage scenes are built from the stage table; without it they open empty (logged).
+    // Stage scenes are built from the stage and support unit tables; without them they open empty (logged).
     scenes::LoadStageTableFile(Session::GameDataDir() / "stages.json");
+    scenes::LoadSupportUnitTableFile(Session::GameDataDir() / "support_units.json");
     session.StartLocalServer();
     auto inner = engine::platform::Install(std::unique_ptr<engine::HttpClient>());
     if (!inner)
