@@ -1,5 +1,6 @@
 #include "battle/monster_spawner.h"
 
+#include "battle/monster_state.h"
 #include "engine/core/world.h"
 #include "engine/random.h"
 
@@ -11,7 +12,14 @@ engine::SceneInstance<MonsterSpawner2> MonsterSpawner2::m_instance;
 void SpawnerPool::OnStart() {
     Publish();
     auto& world = object().world();
-    m_queue.Fill(MaxSpawn, [&] { return world.Instantiate(monster, &transform()); });
+    // Monsters that are not recycled destroy themselves when they die instead of coming back.
+    bool notRecycled = false;
+    m_queue.Fill(MaxSpawn, [&] {
+        engine::Object* made = world.Instantiate(monster, &transform());
+        if (auto* unit = made ? made->GetComponent<MonsterState>() : nullptr) notRecycled |= unit->notRecycle;
+        return made;
+    });
+    m_queue.SetDestroyedByDesign(notRecycled);
     StartRoutine(MonsterSpawn());
 }
 
