@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace state {
+
+// Opens a panel; a pausing panel's open button also calls OnPause, which stops the battle.
+class ShowUI : public engine::Behaviour {
+  public:
+    engine::Handle<engine::Object> UI;
+
+    void onClick();
+    void OnPause();
+
+    const engine::MethodTable& Methods() const override;
+};
+
+// The shared close handler: hides a panel, and offPause resumes at the scene's game speed (not
+// at 1), so a battle running at double speed goes on at double speed.
+class Cancel : public engine::Behaviour {
+  public:
+    engine::Handle<engine::Object> UI;
+
+    void onClick();
+    void offPause();
+
+    const engine::MethodTable& Methods() const override;
+};
+
+}  // namespace state
