@@ -67,6 +67,52 @@ TEST_F(Pools, DestroyedObjectsAreSkipped) {
     EXPECT_EQ(pool.Take(), nullptr);
 }
 
+TEST_F(Pools, TheAccountFindsLostAndStrayObjects) {
+    ObjectPool pool = Filled(4);
+    EXPECT_EQ(pool.Account().name, "pooled");
+    EXPECT_TRUE(pool.Account().Balanced());
+
+    engine::Object* used = pool.Take();
+    used->SetActive(true);
+    PoolAccount a = pool.Account();
+    EXPECT_EQ(a.waiting, 3u);
+    EXPECT_EQ(a.out, 1u);
+    EXPECT_TRUE(a.Balanced()) << "an object in use is accounted for";
+
+    // Taken and never switched on: nobody uses it and nobody will bring it back.
+    engine::Object* dropped = pool.Take();
+    EXPECT_EQ(pool.Account().idle, 1u);
+    EXPECT_FALSE(pool.Account().Balanced());
+    pool.Insert(dropped);
+
+    world.Destroy(used);
+    RunFrames(1);
+    a = pool.Account();
+    EXPECT_EQ(a.destroyed, 1u);
+    EXPECT_EQ(a.waiting + a.out, 3u);
+    EXPECT_FALSE(a.Balanced());
+    pool.SetDestroyedByDesign(true);
+    EXPECT_TRUE(pool.Account().Balanced()) << "a pool whose objects destroy themselves loses none";
+
+    pool.Insert(world.CreateObject("stranger"));
+    EXPECT_EQ(pool.Account().foreign, 1u);
+    EXPECT_FALSE(pool.Account().Balanced());
+}
+
+TEST_F(Pools, LiveAccountsListThePoolsThatExist) {
+    const std::size_t before = LivePoolAccounts().size();
+    {
+        ObjectPool pool = Filled(2);
+        ObjectPool moved = std::move(pool);
+        ASSERT_EQ(LivePoolAccounts().size(), before + 1);
+        EXPECT_EQ(LivePoolAccounts().back().filled, 2u);
+        moved.Fill(3, [&] { return world.CreateObject("refilled"); });
+        ASSERT_EQ(LivePoolAccounts().size(), before + 1) << "a pool filled again is listed once";
+        EXPECT_EQ(LivePoolAccounts().back().name, "refilled");
+    }
+    EXPECT_EQ(LivePoolAccounts().size(), before) << "a pool gone is no longer listed";
+}
+
 TEST_F(Pools, FillingSchedulesNothing) {
     scenes::CreateEffectPools(world);
     scenes::CreateDamageNumberPools(world);
