@@ -1,7 +1,7 @@
 #include "battle/boss_monster_state.h"
 
 #include "battle/combat_rules.h"
-#include "battle/cosmic_crate.h"
+#include "battle/currency_crates.h"
 #include "battle/damage_text_manager.h"
 #include "battle/enemy_payouts.h"
 #include "battle/game_manager.h"

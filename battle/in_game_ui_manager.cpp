@@ -191,7 +191,11 @@ const engine::MethodTable& InGameUIManager::Methods() const {
                                              .Add("EnableSkill", &H::EnableSkill)
                                              .Add("InitializeResource", &H::InitializeResource)
                                              .Add("UpdateMissionBoard", &H::UpdateMissionBoard)
-                                             .Add("UpdateMissionBossBoard", &H::UpdateMissionBossBoard);
+                                             .Add("UpdateMissionBossBoard", &H::UpdateMissionBossBoard)
+                                             .Add("Restart", &H::Restart)
+                                             .Add("worldBoss1Restart", &H::worldBoss1Restart)
+                                             .Add("worldBoss2Restart", &H::worldBoss2Restart)
+                                             .Add("MysticRestart", &H::MysticRestart);
     return t;
 }
 

@@ -129,6 +129,14 @@ class InGameUIManager : public engine::Behaviour {
     void UpdateMissionBoard(int index);
     void UpdateMissionBossBoard(int index);
 
+    // Restart buttons: the stages and the training room, the command-ship arena, the mech
+    // arena, the mystic mode. One the player cannot afford, or the difficulty does not allow,
+    // does nothing.
+    void Restart();
+    void worldBoss1Restart();
+    void worldBoss2Restart();
+    void MysticRestart();
+
     const engine::MethodTable& Methods() const override;
 
   protected:
@@ -141,6 +149,8 @@ class InGameUIManager : public engine::Behaviour {
     void SetUpMissionBoard();
     void SetQuickMenuHidden(bool hidden);
     void ShowMissionBoard(bool shown);
+    // Hides the quick restart and loads the active scene again.
+    void ReloadScene();
 
     static engine::SceneInstance<InGameUIManager> m_instance;
 };

@@ -5,6 +5,7 @@
 
 #include "battle/in_game_ui_manager.h"
 #include "battle/skill_manager.h"
+#include "battle/show_earn_resource.h"
 #include "engine/core/world.h"
 #include "engine/input/joystick.h"
 #include "engine/ui/button.h"
@@ -14,6 +15,12 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "scenes/crate_templates.h"
+#include "scenes/scene_index.h"
+#include "state/exit.h"
+#include "state/open_scene.h"
+#include "state/pause_panels.h"
+#include "state/safe_area_control.h"
 
 namespace scenes {
 
@@ -88,10 +95,53 @@ void BuildSkillManager(engine::World& w, Transform& top, battle::InGameUIManager
     }
 }
 
+// A button that changes to the lobby.
+Object* LobbyButton(engine::World& w, Transform& parent, const std::string& name, engine::Vector2 at) {
+    engine::Button* b = Press(w, parent, name, at);
+    auto* open = b->object().AddComponent<state::OpenScene>();
+    open->index = kLobby;
+    b->onClick.AddBinding(*open, "LoadScene");
+    return &b->object();
+}
+
+// The panel's open button pauses the battle and its close button resumes it at the game speed.
+void PausingPanel(engine::World& w, Transform& parent, Object& panel, const std::string& openName,
+                  engine::Vector2 openAt) {
+    engine::Button* open = Press(w, parent, openName, openAt);
+    auto* show = open->object().AddComponent<state::ShowUI>();
+    show->UI = &panel;
+    open->onClick.AddBinding(*show, "onClick");
+    open->onClick.AddBinding(*show, "OnPause");
+    engine::Button* close = Press(w, panel.transform(), "CloseButton", {400, 300});
+    auto* cancel = close->object().AddComponent<state::Cancel>();
+    cancel->UI = &panel;
+    close->onClick.AddBinding(*cancel, "onClick");
+    close->onClick.AddBinding(*cancel, "offPause");
+}
+
+// What the battle earned, on the game-over panel.
+void ResultsPanel(engine::World& w, Transform& parent) {
+    Object* panel = Element(w, parent, "ShowEarnResource", {0, 0}, {800, 400});
+    auto* results = panel->AddComponent<battle::ShowEarnResource>();
+    Transform& p = panel->transform();
+    results->title = H(Label(w, p, "title", {0, 170}, "획득한 자원"));
+    results->crystalText = H(Label(w, p, "crystalText", {-200, 90}));
+    results->cosmicText = H(Label(w, p, "cosmicText", {200, 90}));
+    results->rubyText = H(Label(w, p, "rubyText", {-200, 10}));
+    results->blueRubyText = H(Label(w, p, "blueRubyText", {200, 10}));
+    results->steelText = H(Label(w, p, "steelText", {-200, -70}));
+    results->mysticText = H(Label(w, p, "mysticText", {200, -70}));
+}
+
 }  // namespace
 
 battle::InGameUIManager& BuildBattleHud(engine::World& w, Transform& canvas) {
     Object* root = w.CreateObject("InGameUIManager", &canvas);
+    // The whole HUD keeps inside the screen's safe area.
+    auto* area = root->AddComponent<engine::RectTransform>();
+    area->SetAnchors({0, 0}, {1, 1});
+    area->SetSizeDelta({0, 0});
+    root->AddComponent<state::SafeAreaControl>();
     auto* hud = root->AddComponent<battle::InGameUIManager>();
     Transform& top = root->transform();
 
@@ -122,6 +172,7 @@ battle::InGameUIManager& BuildBattleHud(engine::World& w, Transform& canvas) {
     // The mute-on button is the one shown while muted: it turns the sound back on.
     hud->muteOnBtn = H(&Press(w, s, "muteOnBtn", {200, 170}, hud, "MuteOff")->object());
     hud->muteOffBtn = H(&Press(w, s, "muteOffBtn", {200, 170}, hud, "MuteOn")->object());
+    PausingPanel(w, top, *settings, "SettingButton", {860, 460});
     settings->SetActive(false);
 
     // The stick, placed on the left or the right by the side toggle.
@@ -131,8 +182,8 @@ battle::InGameUIManager& BuildBattleHud(engine::World& w, Transform& canvas) {
     hud->joystick = H(stickShown);
     hud->joystickObj = H(stick->GetComponent<engine::RectTransform>());
 
-    hud->quickRestart = H(&Press(w, top, "quickRestart", {860, 300})->object());
-    hud->quickLobby = H(&Press(w, top, "quickLobby", {860, 220})->object());
+    hud->quickRestart = H(&Press(w, top, "quickRestart", {860, 300}, hud, "Restart")->object());
+    hud->quickLobby = H(LobbyButton(w, top, "quickLobby", {860, 220}));
 
     // The mission board, two rows stacked.
     Object* board = Element(w, top, "missionBoard", {-760, 250}, {400, 140});
@@ -177,6 +228,9 @@ battle::InGameUIManager& BuildBattleHud(engine::World& w, Transform& canvas) {
 
     Object* gameover = Element(w, top, "gameoverUI", {0, 0}, {1000, 700});
     Label(w, gameover->transform(), "Title", {0, 280}, "Game Over");
+    ResultsPanel(w, gameover->transform());
+    Press(w, gameover->transform(), "RestartButton", {-150, -280}, hud, "Restart");
+    LobbyButton(w, gameover->transform(), "LobbyButton", {150, -280});
     hud->gameoverUI = H(gameover);
     gameover->SetActive(false);
 
@@ -186,6 +240,10 @@ battle::InGameUIManager& BuildBattleHud(engine::World& w, Transform& canvas) {
     tip->SetActive(false);
 
     Press(w, top, "ViewButton", {860, 140}, hud, "ViewChange");
+    w.CreateObject("Exit", &top)->AddComponent<state::Exit>();
+
+    // Above everything else: the loot crates' item pop-up.
+    BuildItemPopup(w, canvas);
     return *hud;
 }
 

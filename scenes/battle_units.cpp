@@ -4,7 +4,6 @@
 
 #include "battle/attack.h"
 #include "battle/boss_monster_state.h"
-#include "battle/cosmic_crate.h"
 #include "battle/damage_text.h"
 #include "battle/damage_text_manager.h"
 #include "battle/detector.h"
@@ -33,6 +32,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "scenes/unit_parts.h"
+#include "scenes/crate_templates.h"
 
 namespace scenes {
 
@@ -185,12 +185,6 @@ TemplateRef StoneLabelTemplate() {
         root.AddComponent<engine::TextMesh>()->SetColor(engine::Color::FromBytes(90, 255, 160));
         root.AddComponent<battle::DarkStoneText>();
     });
-    return t;
-}
-
-TemplateRef CosmicCrateTemplate() {
-    static const TemplateRef t =
-        engine::MakeTemplate("CosmicCrate", [](Object& root) { root.AddComponent<battle::CosmicCrate>(); });
     return t;
 }
 

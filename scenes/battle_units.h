@@ -86,7 +86,6 @@ engine::TemplateRef LaserBombTemplate();
 engine::TemplateRef HpBarTemplate();
 engine::TemplateRef CosmicLabelTemplate();
 engine::TemplateRef StoneLabelTemplate();
-engine::TemplateRef CosmicCrateTemplate();
 
 // Scene objects. Each returns the root it made.
 // "Player": the soldier with its detector, auto-fire, movement, agent, gun and follow points.

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/boss_monster_state.h"
-#include "battle/cosmic_crate.h"
+#include "battle/currency_crates.h"
 #include "battle/damage_text_manager.h"
 #include "battle/game_manager.h"
 #include "battle/in_game_ui_manager.h"
