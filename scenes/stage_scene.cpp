@@ -60,7 +60,8 @@ void BuildSpawnSpeedControl(engine::World& w, engine::Transform& canvas) {
     UiButton(w, root->transform(), "NextButton", {110, 0}, *control, "NextButton");
 }
 
-// The lock control on the HUD and the overlay whose button unlocks again.
+}  // namespace
+
 void BuildPowerSaving(engine::World& w, engine::Transform& canvas) {
     Object* holder = w.CreateObject("ScreenLock", &canvas);
     auto* lock = holder->AddComponent<battle::ScreenLock>();
@@ -72,9 +73,8 @@ void BuildPowerSaving(engine::World& w, engine::Transform& canvas) {
     lock->screen = engine::Handle<Object>(screen);
 }
 
-}  // namespace
-
-void BuildStageScene(engine::World& w, const StageTable& table, const StageSpec& stage) {
+engine::Transform& BuildBattleField(engine::World& w, const StageTable& table, float cameraHeight,
+                                    float cameraDistance, const std::function<void()>& units) {
     EnsureRunServices(w);
 
     w.CreateObject("DataManager")->AddComponent<state::DataManager>();
@@ -97,7 +97,7 @@ void BuildStageScene(engine::World& w, const StageTable& table, const StageSpec&
     if (support)
         AddSupportUnits(soldier, *support);
     else
-        engine::LogWarning("stage " + std::to_string(stage.stage) +
+        engine::LogWarning("scene " + w.ActiveSceneName() +
                            ": no support unit table; the soldier fights without support units");
     Object* player = CreateSoldier(w, soldier, table.soldierPosition);
 
@@ -106,24 +106,31 @@ void BuildStageScene(engine::World& w, const StageTable& table, const StageSpec&
     cam->AddComponent<engine::Camera>();
     auto* follow = cam->AddComponent<engine::FollowCamera>();
     follow->target = engine::Handle<Object>(player);
-    follow->height = stage.cameraHeight;
-    follow->distance = stage.cameraDistance;
+    follow->height = cameraHeight;
+    follow->distance = cameraDistance;
     follow->Follow();
 
     CreateHpCanvas(w);
     CreateEffectPools(w);
     CreateDamageNumberPools(w);
     if (support) CreateBombSpawner(w, *support);
-    for (const StageSpawner& s : stage.spawners) CreateSpawner(w, s.spawner, MonsterTemplate(s.monster));
-    CreateBoss(w, stage.boss, stage.bossPosition);
+    if (units) units();
 
     Object* canvas = w.CreateObject("Canvas");
     canvas->SetLayer(engine::LayerMask::NameToLayer("UI"));
     canvas->AddComponent<engine::RectTransform>();
     canvas->AddComponent<engine::Canvas>()->referenceResolution = {1920, 1080};
     BuildBattleHud(w, canvas->transform());
-    BuildSpawnSpeedControl(w, canvas->transform());
-    BuildPowerSaving(w, canvas->transform());
+    return canvas->transform();
+}
+
+void BuildStageScene(engine::World& w, const StageTable& table, const StageSpec& stage) {
+    engine::Transform& canvas = BuildBattleField(w, table, stage.cameraHeight, stage.cameraDistance, [&] {
+        for (const StageSpawner& s : stage.spawners) CreateSpawner(w, s.spawner, MonsterTemplate(s.monster));
+        CreateBoss(w, stage.boss, stage.bossPosition);
+    });
+    BuildSpawnSpeedControl(w, canvas);
+    BuildPowerSaving(w, canvas);
 }
 
 namespace {

@@ -127,6 +127,14 @@ std::optional<StageTable> ParseStageTable(std::string_view json, std::string& er
     TableReader soldier = top.Sub("soldier");
     t.soldierPosition = soldier.Point("position");
     t.detectRadius = soldier.Float("detectRadius", 1, 200);
+    if (doc->contains("trainingRoom")) {
+        TableReader room = top.Sub("trainingRoom");
+        TableReader camera = room.Sub("camera");
+        t.trainingRoom.cameraHeight = camera.Float("height", 0, 200);
+        t.trainingRoom.cameraDistance = camera.Float("distance", 0, 200);
+        t.trainingRoom.dummyPosition = room.Point("dummy");
+        t.trainingRoom.healTargetPosition = room.Point("healTarget");
+    }
     const Json* stages = top.Field("stages");
     if (stages && !stages->is_array()) top.Fail("stages is not a list");
     if (!error.empty()) return std::nullopt;

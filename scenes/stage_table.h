@@ -27,12 +27,21 @@ struct StageSpec {
     engine::Vector3 bossPosition;
 };
 
+// The training room: where its two targets stand and how the camera follows.
+struct TrainingRoomSpec {
+    float cameraHeight = 10;
+    float cameraDistance = 10;
+    engine::Vector3 dummyPosition{0, 0, 5};
+    engine::Vector3 healTargetPosition{-6, 0, 0};
+};
+
 // The balance table of the twenty stages (data/stages.json), with what they share.
 struct StageTable {
     float minX = -40, maxX = 40, minZ = -40, maxZ = 40;  // the arena's walkable floor
     engine::Vector3 soldierPosition;
     float detectRadius = 20;
     std::vector<StageSpec> stages;
+    TrainingRoomSpec trainingRoom;  // "trainingRoom", optional: these defaults without it
 
     const StageSpec* Find(int stage) const;
 };
