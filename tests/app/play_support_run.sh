@@ -45,5 +45,12 @@ check "the dummy's best second is the soldier's damage" '[ "$(field bestDps "$ro
 text=$("$quarnix" play --scene trainning --seconds 5 --seed 1 --data-dir "$work/c")
 check "the text report names the best second" 'grep -q "^best damage per second: [1-9]" <<<"$text"'
 
+# Through the HUD as a player: the quick restart loads the room again, with a new best second.
+shown=$(printf 'load trainning\nwait 3 seconds\nprint DPSBotState.highText\npress InGameUIManager.quickRestart\nwait 2 frames\nprint DPSBotState.dpsText\nprint DPSBotState.highText\n' |
+  "$quarnix" script - --data-dir "$work/d" --lang English --seed 1 2>/dev/null)
+check "the dummy's texts in a scripted run ($shown)" 'grep -q "^DPSBotState.highText: Highest DPS : [1-9]" <<<"$shown"'
+check "the quick restart starts the room over" '[ "$(tail -n 2 <<<"$shown")" = "DPSBotState.dpsText: DPS : 
+DPSBotState.highText: " ]'
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
