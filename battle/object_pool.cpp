@@ -30,7 +30,8 @@ ObjectPool::ObjectPool() : state_(std::make_shared<State>()) {}
 ObjectPool::ObjectPool(ObjectPool&& other) noexcept
     : state_(std::exchange(other.state_, std::make_shared<State>())) {}
 ObjectPool& ObjectPool::operator=(ObjectPool&& other) noexcept {
-    std::swap(state_, other.state_);
+    // The pool this one held is gone (and no longer listed); the moved-from one starts empty.
+    if (this != &other) state_ = std::exchange(other.state_, std::make_shared<State>());
     return *this;
 }
 ObjectPool::~ObjectPool() = default;

@@ -135,7 +135,7 @@ void ResultsPanel(engine::World& w, Transform& parent) {
 
 }  // namespace
 
-battle::InGameUIManager& BuildBattleHud(engine::World& w, Transform& canvas) {
+battle::InGameUIManager& BuildBattleHud(engine::World& w, Transform& canvas, const char* restart) {
     Object* root = w.CreateObject("InGameUIManager", &canvas);
     // The whole HUD keeps inside the screen's safe area.
     auto* area = root->AddComponent<engine::RectTransform>();
@@ -182,7 +182,7 @@ battle::InGameUIManager& BuildBattleHud(engine::World& w, Transform& canvas) {
     hud->joystick = H(stickShown);
     hud->joystickObj = H(stick->GetComponent<engine::RectTransform>());
 
-    hud->quickRestart = H(&Press(w, top, "quickRestart", {860, 300}, hud, "Restart")->object());
+    hud->quickRestart = H(&Press(w, top, "quickRestart", {860, 300}, hud, restart)->object());
     hud->quickLobby = H(LobbyButton(w, top, "quickLobby", {860, 220}));
 
     // The mission board, two rows stacked.
@@ -229,7 +229,7 @@ battle::InGameUIManager& BuildBattleHud(engine::World& w, Transform& canvas) {
     Object* gameover = Element(w, top, "gameoverUI", {0, 0}, {1000, 700});
     Label(w, gameover->transform(), "Title", {0, 280}, "Game Over");
     ResultsPanel(w, gameover->transform());
-    Press(w, gameover->transform(), "RestartButton", {-150, -280}, hud, "Restart");
+    Press(w, gameover->transform(), "RestartButton", {-150, -280}, hud, restart);
     LobbyButton(w, gameover->transform(), "LobbyButton", {150, -280});
     hud->gameoverUI = H(gameover);
     gameover->SetActive(false);
