@@ -97,7 +97,7 @@ TEST_P(CrateRows, AForcedDrawPaysItsRow) {
 }
 
 RowCase Rubies(CrateKind k, std::int32_t roll, std::int64_t rubies) {
-    return {k, roll, rubies};
+    return {k, roll, rubies, 0, 0, std::nullopt};
 }
 RowCase Item(CrateKind k, std::int32_t roll, P flag, const char* name) {
     return {k, roll, 0, 0, 0, flag, name};
@@ -109,7 +109,7 @@ RowCase Blue(CrateKind k, std::int32_t roll, std::int64_t blue, const char* amou
     return {k, roll, 0, blue, 0, std::nullopt, "Blue Ruby", amount};
 }
 RowCase Stones(CrateKind k, std::int32_t roll, std::int64_t stones) {
-    return {k, roll, 0, 0, stones};
+    return {k, roll, 0, 0, stones, std::nullopt};
 }
 
 // Each row at its first and (for the first row) last roll.
