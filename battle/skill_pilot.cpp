@@ -3,6 +3,7 @@
 #include "battle/in_game_ui_manager.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "state/pause_panels.h"
 
 namespace battle {
@@ -14,8 +15,13 @@ SkillPilot::SkillPilot(engine::World& world) {
 void SkillPilot::PressReady() {
     InGameUIManager* hud = InGameUIManager::instance();
     if (!hud) return;
-    for (auto* button : {&hud->boostBtn, &hud->turretBtn, &hud->healBtn})
-        if (engine::Button* b = button->Get(); b && b->IsUsable() && b->Press()) ++presses_;
+    for (auto* button : {&hud->boostBtn, &hud->turretBtn, &hud->healBtn}) {
+        engine::Button* b = button->Get();
+        if (!b || !b->IsUsable()) continue;
+        // A button that shows its countdown is cooling down: a player waits for it.
+        if (b->object().GetComponentInChildren<engine::Text>(false)) continue;
+        if (b->Press()) ++presses_;
+    }
 }
 
 bool ClosePausingPanels(engine::World& world) {

@@ -9,7 +9,7 @@ class World;
 namespace battle {
 
 // Uses the HUD's three skill buttons as a player would: after every frame it presses each one
-// that takes a press (shown and interactable); a skill still cooling down ignores the press.
+// that is ready: shown, interactable and showing no countdown.
 class SkillPilot {
   public:
     explicit SkillPilot(engine::World& world);
