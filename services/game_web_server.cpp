@@ -142,6 +142,9 @@ GameWebServer::~GameWebServer() {
 bool GameWebServer::Start() {
     if (listener_) return true;
     auto listener = std::make_unique<Listener>();
+    // One request per connection: the game asks rarely, and a stop then never waits out an idle
+    // keep-alive connection.
+    listener->server.set_keep_alive_max_count(1);
     // The handlers hold only what outlives them: the clock is shared, the rest copied.
     listener->server.Get(
         ".*", [clock = clock_, timePath = PathOfAddress(config_.timePath), root = config_.documentRoot](
