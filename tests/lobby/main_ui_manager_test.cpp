@@ -3,54 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "state/data_manager.h"
-#include "tests/state/prefs_fixture.h"
+#include "tests/lobby/lobby_panel_fixture.h"
 
 namespace lobby {
 namespace {
 
 using state::DataManager;
 
-class LobbyTexts : public state::testing::FreshStore {
-  protected:
-    LobbyTexts() {
-        ui = world.CreateObject("MainUIManager")->AddComponent<MainUIManager>();
-        for (auto* field : {&ui->hpText,
-                            &ui->atkText,
-                            &ui->defText,
-                            &ui->atkSpeedText,
-                            &ui->atkRangeText,
-                            &ui->walkSpdText,
-                            &ui->criChanceText,
-                            &ui->criDmgText,
-                            &ui->penetranteText,
-                            &ui->crystalText,
-                            &ui->crystalText2,
-                            &ui->cosmicText,
-                            &ui->rubyText,
-                            &ui->blueRubyText,
-                            &ui->stoneText,
-                            &ui->steelText,
-                            &ui->HpCostText,
-                            &ui->AtkCostText,
-                            &ui->DefCostText,
-                            &ui->AtkSpeedCostText,
-                            &ui->RangeCostText,
-                            &ui->WalkCostText,
-                            &ui->AirDroneAtkText,
-                            &ui->MedicHealText,
-                            &ui->CrtAirDroneAtkText,
-                            &ui->CrtTankAtkText,
-                            &ui->CrtBomberRangeText,
-                            &ui->CrtAirDroneSpdText,
-                            &ui->CrtMedicHealText,
-                            &ui->CrtBomberAtkText})
-            *field = world.CreateObject("text")->AddComponent<engine::Text>();
-    }
-    static std::string T(const MainUIManager::TextRef& t) { return t->text; }
-
-    engine::World world;
-    MainUIManager* ui;
-};
+// The lobby's main screen with every number text in place.
+class LobbyTexts : public testing::LobbyPanel {};
 
 TEST_F(LobbyTexts, DefaultStateAsTheLobbyPaintsIt) {
     ui->isEng = true;
