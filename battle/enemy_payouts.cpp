@@ -1,9 +1,11 @@
 #include "battle/enemy_payouts.h"
 
 #include "battle/combat_rules.h"
+#include "battle/damage_text_manager.h"
 #include "battle/in_game_ui_manager.h"
 #include "battle/monster_hp_bar.h"
 #include "battle/pickup_labels.h"
+#include "battle/state_base.h"
 #include "engine/core/world.h"
 #include "engine/math/checked.h"
 #include "engine/platform/platform.h"
@@ -17,6 +19,17 @@ using state::DataManager;
 engine::Vector3 LabelPoint(const engine::Handle<engine::Object>& hudPos, const engine::Object& unit) {
     const engine::Object* point = hudPos.Get();
     return (point ? point : &unit)->transform().Position();
+}
+
+bool TakeEnemyHit(StateBase& unit, std::int64_t damage, std::uint8_t kind, bool showNumber,
+                  const engine::Handle<engine::Object>& hudPos,
+                  const engine::Handle<engine::Slider>& hpSlider) {
+    const std::int64_t taken = DamageTaken(damage, unit.def);
+    unit.HP -= static_cast<double>(taken);
+    if (unit.HP <= 0) unit.HP = 0;
+    if (showNumber) ShowDamageNumber(LabelPoint(hudPos, unit.object()), kind, taken);
+    if (auto* s = hpSlider.Get()) s->SetValue(static_cast<float>(unit.HP) / static_cast<float>(unit.MaxHP));
+    return unit.HP <= 0;
 }
 
 void DisplayToggles::Follow(bool& isParticleOn, bool& isDamageTextOn) {

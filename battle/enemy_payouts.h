@@ -17,10 +17,18 @@ class Object;
 
 namespace battle {
 
+class StateBase;
+
 // The steps common monsters and the stage boss share.
 
 // Where labels and numbers appear: the unit's label point, or the unit itself without one.
 engine::Vector3 LabelPoint(const engine::Handle<engine::Object>& hudPos, const engine::Object& unit);
+
+// A hit on a living enemy: its defence and the floor of 1 apply, hit points stop at 0, the number
+// shows (when numbers are on) and the bar follows. True when the hit left it at 0.
+bool TakeEnemyHit(StateBase& unit, std::int64_t damage, std::uint8_t kind, bool showNumber,
+                  const engine::Handle<engine::Object>& hudPos,
+                  const engine::Handle<engine::Slider>& hpSlider);
 
 // The display flags from the stored settings, then kept up to date by the HUD's events.
 struct DisplayToggles {

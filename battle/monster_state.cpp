@@ -76,12 +76,7 @@ void MonsterState::OnEnable() {
 
 void MonsterState::TakeDamage(std::int64_t damage, std::uint8_t kind) {
     if (currentState == STATE::Dead) return;
-    const std::int64_t taken = DamageTaken(damage, def);
-    HP -= static_cast<double>(taken);
-    if (HP <= 0) HP = 0;
-    if (isDamageTextOn) ShowDamageNumber(LabelPoint(hudPos, object()), kind, taken);
-    if (auto* s = hpSlider.Get()) s->SetValue(static_cast<float>(HP) / static_cast<float>(MaxHP));
-    if (HP <= 0) Die();
+    if (TakeEnemyHit(*this, damage, kind, isDamageTextOn, hudPos, hpSlider)) Die();
 }
 
 void MonsterState::Die() {
