@@ -130,14 +130,8 @@ void DailyReward::claimReward() {
 }
 
 engine::Routine DailyReward::CheckNetWork() {
-    const auto probe = services::ReachabilityProbe::Send(_url);
-    const engine::WaitUntil answered{[probe] { return probe.Done(); }};
-    co_await answered;
-    if (!probe.Reachable()) {
-        ShowNetworkError();
-        co_return;
-    }
-    FirstCheck();
+    return services::AfterProbe(
+        _url, [this] { FirstCheck(); }, [this] { ShowNetworkError(); });
 }
 
 void DailyReward::FirstCheck() {

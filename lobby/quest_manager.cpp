@@ -174,14 +174,8 @@ void QuestManager::ResetMission() {
 }
 
 engine::Routine QuestManager::CheckNetWork() {
-    const auto probe = services::ReachabilityProbe::Send(_url);
-    const engine::WaitUntil answered{[probe] { return probe.Done(); }};
-    co_await answered;
-    if (!probe.Reachable()) {
-        ShowNetworkError();
-        co_return;
-    }
-    FirstCheck();
+    return services::AfterProbe(
+        _url, [this] { FirstCheck(); }, [this] { ShowNetworkError(); });
 }
 
 void QuestManager::FirstCheck() {

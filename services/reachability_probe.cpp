@@ -29,4 +29,15 @@ bool ReachabilityProbe::Reachable() const {
     return request_ && request_->Done() && !request_->NetworkError();
 }
 
+engine::Routine AfterProbe(std::string url, std::function<void()> onReachable,
+                           std::function<void()> onUnreachable) {
+    const auto probe = ReachabilityProbe::Send(url);
+    const engine::WaitUntil answered{[probe] { return probe.Done(); }};
+    co_await answered;
+    if (probe.Reachable())
+        onReachable();
+    else
+        onUnreachable();
+}
+
 }  // namespace services

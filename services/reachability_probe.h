@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+
+#include "engine/core/routine.h"
 
 namespace engine {
 class HttpRequest;
@@ -28,5 +31,10 @@ class ReachabilityProbe {
     ReachabilityProbe() = default;
     std::shared_ptr<engine::HttpRequest> request_;  // null when the address was refused
 };
+
+// Sends one probe, waits for its answer, then runs onReachable or onUnreachable: the check every
+// screen driven by the server date makes first.
+engine::Routine AfterProbe(std::string url, std::function<void()> onReachable,
+                           std::function<void()> onUnreachable);
 
 }  // namespace services
