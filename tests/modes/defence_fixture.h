@@ -114,6 +114,13 @@ class DefenceScene : public battle::testing::BattleScene {
         DM::mysticTicket(stones);
     }
 
+    // The device's language for the scenes loaded from now on (each scene start sets the language
+    // flag from it).
+    static void DeviceLanguage(const char* language) {
+        engine::platform::Install(std::unique_ptr<engine::Device>(
+            std::make_unique<engine::LocalDevice>(engine::LocalDeviceConfig::ForLanguage(language))));
+    }
+
     // Monsters of a kind that are out of their pool now.
     std::vector<DefenseMonsterState*> Out() const {
         std::vector<DefenseMonsterState*> out;
