@@ -32,8 +32,7 @@ std::string Digits(std::int64_t v) {
 // The first `count` models of a list, shown; a count beyond the list shows all of it.
 void ShowFirst(const std::vector<engine::Handle<engine::Object>>& models, std::int32_t count) {
     const std::size_t n = std::min<std::size_t>(models.size(), count < 0 ? 0 : static_cast<std::size_t>(count));
-    for (std::size_t i = 0; i < n; ++i)
-        if (engine::Object* o = models[i].Get()) o->SetActive(true);
+    for (std::size_t i = 0; i < n; ++i) ShowModel(models[i]);
 }
 
 enum class Form { Tower, Multiplier, Store, WeaponLab };
@@ -126,7 +125,7 @@ void BaseBuildManager::Build(const Building& b) {
     if (Flag(b.owned)) return;
     if (!PaySteel(b.price)) return;
     RefreshSteelText();
-    if (engine::Object* model = (this->*b.model).Get()) model->SetActive(true);
+    ShowModel(this->*b.model);
     DataManager::Set(b.owned, true);
     ShowMarker(this->*b.markerImage, this->*b.markerText);
 }

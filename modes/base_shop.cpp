@@ -1,6 +1,8 @@
 #include "modes/base_shop.h"
 
+#include "engine/core/object.h"
 #include "engine/math/color.h"
+#include "engine/present/renderer.h"
 #include "modes/def_in_game_ui_manager.h"
 #include "state/data_manager.h"
 
@@ -17,6 +19,13 @@ bool PaySteel(std::int64_t price) {
     if (DataManager::steel() < price) return false;
     DataManager::steel(DataManager::steel() - price);
     return true;
+}
+
+void ShowModel(const engine::Handle<engine::Object>& model) {
+    engine::Object* o = model.Get();
+    if (!o) return;
+    o->SetActive(true);
+    if (engine::MeshRenderer* mesh = o->GetComponent<engine::MeshRenderer>()) mesh->SetEnabled(true);
 }
 
 void RefreshSteelText() {

@@ -17,6 +17,10 @@ void ShowMarker(const engine::Handle<engine::Image>& image, const engine::Handle
 // Takes `price` steel when the balance covers it (an equal balance buys); false, with nothing
 // changed, otherwise.
 bool PaySteel(std::int64_t price);
+// Shows a building model: its object, and its mesh when the scene left it undrawn (the defence
+// controller draws the same meshes when the base opens).
+void ShowModel(const engine::Handle<engine::Object>& model);
+
 // The defence HUD's steel text from the stored balance.
 void RefreshSteelText();
 

@@ -129,8 +129,13 @@ void BaseUpgradeManager::OnEnable() {
     for (const Line& line : kLines) Write(this->*line.cost, Digits(line.Price(line.Level())));
 }
 
-void BaseUpgradeManager::OnStart() {
+void BaseUpgradeManager::OnCreate() {
+    // Copied before anything the panel writes, so a purchase in the frame the panel first opens
+    // already speaks the player's language.
     english = DataManager::isEnglish();
+}
+
+void BaseUpgradeManager::OnStart() {
     if (english) WriteEnglishLabels();
     for (const Line& line : kLines) WriteCurrent(line, line.Level(), true);
 }

@@ -55,6 +55,7 @@ class BaseUpgradeManager : public engine::Behaviour {
     struct Line;
 
   protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
 

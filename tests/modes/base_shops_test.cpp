@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "engine/present/audio_listener.h"
 #include "engine/prefs/prefs.h"
 #include "modes/base_build_manager.h"
@@ -30,12 +28,13 @@ class BaseShops : public testing::DefenceScene {
     }
     static std::int32_t Int(P id) { return std::get<std::int32_t>(DM::Get(id)); }
     // Presses until the stored level stops moving; gives the steel it took.
-    static std::int64_t BuyWholeLine(const std::function<void()>& press, P level) {
+    template <class Shop>
+    static std::int64_t BuyWholeLine(Shop& shop, void (Shop::*press)(), P level) {
         const std::int64_t start = 100'000'000;
         DM::steel(start);
         for (int guard = 0; guard < 1000; ++guard) {
             const std::int32_t before = Int(level);
-            press();
+            (shop.*press)();
             if (Int(level) == before) break;
         }
         return start - DM::steel();
@@ -155,8 +154,8 @@ TEST_F(BaseShops, FullBuildingLinesCostWhatTheyShouldAndStopAtTheirCaps) {
         store->DeleteAll();
         Open();
         std::int64_t total = 0;
-        if (c.own) total += BuyWholeLine([&] { (build->*c.own)(); }, c.level);
-        total += BuyWholeLine([&] { (build->*c.buy)(); }, c.level);
+        if (c.own) total += BuyWholeLine(*build, c.own, c.level);
+        total += BuyWholeLine(*build, c.buy, c.level);
         EXPECT_EQ(total, c.total);
         EXPECT_EQ(Int(c.level), c.cap);
         EXPECT_EQ((build->*c.price)->text, c.capPrice);
@@ -232,7 +231,7 @@ TEST_F(BaseShops, FullUpgradeLinesCostWhatTheyShouldAndStopAtTheirCaps) {
         store->DeleteAll();
         DM::baseCannon(true);
         Open();
-        EXPECT_EQ(BuyWholeLine([&] { (upgrade->*c.buy)(); }, c.level), c.total);
+        EXPECT_EQ(BuyWholeLine(*upgrade, c.buy, c.level), c.total);
         EXPECT_EQ(Int(c.level), c.cap);
         EXPECT_EQ((upgrade->*c.price)->text, c.capPrice);
     }
