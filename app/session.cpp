@@ -63,6 +63,7 @@ bool Session::StartLocalServer() {
     services::GameWebServerConfig config;
     config.documentRoot = GameDataDir() / "www";
     config.timePath = engine::CurrentSettings().GetString("web.timeUrl", "/time");
+    config.ReadLimitsFromSettings();
     auto server = std::make_unique<services::GameWebServer>(config);
     if (!server->Start()) return false;
     services::SetLocalServerBase(server->BaseUrl());
