@@ -22,16 +22,16 @@ before=$(ls -l --time-style=+%s.%N "$dir"; md5sum "$dir/prefs.sqlite")
 "$quarnix" state dump --data-dir "$dir" >/dev/null
 check "a dump writes nothing, not even log files" '[ "$(ls -l --time-style=+%s.%N "$dir"; md5sum "$dir/prefs.sqlite")" = "$before" ]'
 
-# Another process holds the directory: a second writer stops, a dump still reads.
-flock "$dir/quarnix.lock" sleep 20 &
-holder=$!
-sleep 0.3
+# Another process holds the directory (this shell, through flock): a second writer stops, a dump
+# still reads.
+exec {lockfd}>>"$dir/quarnix.lock"
+flock -n "$lockfd"
 rc=0
 msg=$("$quarnix" play --stage 1 --seconds 1 --data-dir "$dir" 2>&1 >/dev/null) || rc=$?
 check "a second writer stops with status 3 ($rc: $msg)" '[ "$rc" -eq 3 ] && grep -q "another quarnix process is using" <<<"$msg"'
-check "a dump reads while the directory is in use" '"$quarnix" state dump --data-dir "$dir" | grep -q "\"crystal\""'
-kill "$holder" 2>/dev/null
-wait "$holder" 2>/dev/null
+dump=$("$quarnix" state dump --data-dir "$dir")
+check "a dump reads while the directory is in use" 'grep -q "\"crystal\"" <<<"$dump"'
+exec {lockfd}>&-
 
 empty=$work/empty
 mkdir -p "$empty"
