@@ -43,11 +43,6 @@ std::size_t TableRow(std::span<const std::int32_t> bounds, std::int32_t roll);
 // (payout multipliers of buildings and events).
 std::int32_t ScaledPayout(float factor, std::int32_t amount);
 
-// A mystic-stone fee: (1 − 0.1 × mystic stores) × base, nearest integer (halves to even), in
-// single precision. Every stone fee is charged and shown with it. A stored count beyond ten
-// stores would make it negative; a fee is never below 0.
-std::int32_t StoneFee(std::int32_t base);
-
 // The soldier's penetration percent: stored, plus 30 with the light sword.
 float PenetrationPercent();
 // def − (p × def / 100 in single precision, truncated to 32 bits), never below 0.

@@ -5,6 +5,7 @@
 #include "battle/combat_rules.h"
 #include "battle/game_manager.h"
 #include "battle/in_game_ui_manager.h"
+#include "battle/stone_fee.h"
 #include "battle/number_texts.h"
 #include "engine/core/world.h"
 #include "engine/math/checked.h"
