@@ -58,24 +58,8 @@ void DefenseEnemyState::OnEnable() {
     if (engine::Slider* s = hpSlider.Get()) s->SetValue(1);
 }
 
-void DefenseEnemyState::OnStart() {
+void DefenseEnemyState::SetUp() {
     SetReward(DefMultiple());
-    def = battle::PenetratedDefence(def, battle::PenetrationPercent());
-    displayToggles_.Follow(isParticleOn, isDamageTextOn);
-    currentState = STATE::Idle;
-    animator = GetComponent<engine::Animator>();
-    agent = GetComponent<engine::NavAgent>();
-    audioPlayer = GetComponent<engine::AudioSource>();
-    SetHpBar();
-}
-
-void DefenseEnemyState::SetHpBar() {
-    hpBar = battle::MakeHpBar(object(), hpBarPrefab, hpBarOffset, hpCanvas, hpSlider);
-}
-
-void DefenseEnemyState::TakeDamage(std::int64_t damage, std::uint8_t kind) {
-    if (currentState == STATE::Dead) return;
-    if (battle::TakeEnemyHit(*this, damage, kind, isDamageTextOn, hudPos, hpSlider)) Die();
 }
 
 void DefenseEnemyState::Die() {
@@ -83,9 +67,7 @@ void DefenseEnemyState::Die() {
     Pay();
     if (engine::AudioSource* audio = audioPlayer.Get())
         if (audioClip) audio->PlayOneShot(audioClip);
-    if (engine::Animator* anim = animator.Get()) anim->SetTrigger("IsDead");
-    currentState = STATE::Dead;
-    if (engine::NavAgent* a = agent.Get()) a->isStopped = true;
+    FallDead();
     detected.clear();
     Invoke("DieSetting", 1);
 }
@@ -94,10 +76,6 @@ void DefenseEnemyState::DieSetting() {
     if (engine::Object* bar = hpBar.Get()) bar->SetActive(false);
     ReturnToPool();
     detected.clear();
-}
-
-void DefenseEnemyState::OnDestroy() {
-    if (engine::Object* bar = hpBar.Get()) object().world().Destroy(bar);
 }
 
 float DefenseMonsterState::Growth() const {

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle/enemy_payouts.h"
 #include "battle/state_base.h"
 #include "engine/anim/animator.h"
 #include "engine/core/template.h"
@@ -14,6 +13,7 @@
 #include "engine/present/particle_effect.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
+#include "modes/side_mode_unit.h"
 
 namespace battle {
 class Gun;
@@ -22,44 +22,27 @@ class Gun;
 namespace modes {
 
 // What the defence monsters and bosses share: grown to the current stage each time they leave
-// their pool, hit like every enemy, and back in their pool one second after death.
-class DefenseEnemyState : public battle::StateBase {
+// their pool, hit like every side-mode enemy, and back in their pool one second after death.
+class DefenseEnemyState : public SideModeUnit {
   public:
-    engine::Handle<engine::Object> hudPos;
-    engine::TemplateRef hpBarPrefab;
-    engine::Vector3 hpBarOffset{0, 1, 0};
     double firstHp = 0, firstAtk = 0;  // at stage 1
-    engine::Handle<engine::Canvas> hpCanvas;
-    engine::Handle<engine::Slider> hpSlider;
-    engine::Handle<engine::Object> hpBar;
-    bool isDamageTextOn = true;
-    bool isParticleOn = true;
-    engine::Handle<engine::Animator> animator;
-    engine::Handle<engine::NavAgent> agent;
-    engine::Handle<engine::AudioSource> audioPlayer;
-    engine::Handle<engine::ParticleEffect> ExplosionParticle;  // may be absent
-    engine::AudioClipRef audioClip;                           // may be absent
 
-    void TakeDamage(std::int64_t damage, std::uint8_t type) override;
     void Die() override;
     void DieSetting();
-    void SetHpBar();
 
     const engine::MethodTable& Methods() const override;
 
   protected:
+    DefenseEnemyState() : SideModeUnit({0, 1, 0}) {}
     void OnEnable() override;
-    void OnStart() override;
-    void OnDestroy() override;
+    // The payout, from the boost multiple at the unit's first start.
+    void SetUp() override;
 
     // The growth factor per stage of this kind of unit.
     virtual float Growth() const = 0;
     virtual void SetReward(std::int32_t multiple) = 0;
     virtual void Pay() = 0;
     virtual void ReturnToPool() = 0;
-
-  private:
-    battle::DisplayToggles displayToggles_;  // ends with this unit
 };
 
 // A pooled defence monster: pays rubies and moves the wave on.

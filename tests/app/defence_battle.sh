@@ -14,7 +14,7 @@ check() {
 field() { grep -o "\"$1\":[^,}]*" <<<"$2" | head -n1 | cut -d: -f2; }
 
 run() {
-  mkdir -p "$work/$1"
+  mkdir -p -m 700 "$work/$1"
   printf 'set baseHp 30\nset baseFix 10\nset baseTurret 2\n' | "$quarnix" script - --data-dir "$work/$1" >/dev/null
   "$quarnix" play --scene base --defence --autopilot --own airdrone,tank,bomber,medic --seconds 600 --seed 11 \
     --report json --data-dir "$work/$1"
