@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Every screen's texts through `quarnix script`, once with the device in English and once in
+# Korean: the text classes write their English tables only when English is selected, and the
+# panels that write when shown do so when opened.
+set -uo pipefail
+quarnix=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+passed=0 failed=0
+
+# session NAME LANG: runs the script on stdin against the shared data directory; it must succeed.
+session() {
+    local name=$1 lang=$2
+    if "$quarnix" script - --data-dir "$work/data" --lang "$lang" --seed 1 >"$work/$name.out" 2>"$work/err"; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+        echo "FAIL $name:"; cat "$work/$name.out" "$work/err"
+    fi
+}
+
+session english English <<'SCRIPT'
+load title
+expect TitleLanguage.start Touch Screen To Start
+expect TitleLanguage.Updatebtn Update
+load 1
+expect InGameLanguage.menuTitle MENU
+expect InGameLanguage.togglejoystickPostion Joysitck On Right
+expect InGameLanguage.Bossname 보스
+expect InGameLanguage.bossDifficulty 난이도
+load trainning
+expect TrainningRoomLanguage.highDps Highest DPS
+expect InGameLanguage.quickLobby Lobby
+load lobby
+press Canvas/dailyRewardMenu
+expect DailyRewardLanguage.dailyTitle Daily Reward
+expect DailyRewardLanguage.getText Get
+press Canvas/missionMenu
+expect Canvas/questPanel/rows/row0/reward Reward
+expect Canvas/questPanel/rows/row0/missionExp Kill 5000 monsters of stage 1
+SCRIPT
+
+session korean Korean <<'SCRIPT'
+load title
+expect TitleLanguage.start 화면을 터치하여 시작
+load 1
+expect InGameLanguage.menuTitle 메뉴
+load trainning
+expect TrainningRoomLanguage.highDps 최고 초당 데미지
+load lobby
+press Canvas/dailyRewardMenu
+expect DailyRewardLanguage.dailyTitle 일일 보상
+press Canvas/missionMenu
+expect Canvas/questPanel/rows/row0/reward 보상
+expect Canvas/questPanel/rows/row0/missionExp 1 스테이지 몬스터 5000마리 처치
+SCRIPT
+
+echo "screen texts: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
