@@ -6,7 +6,7 @@
 namespace scenes {
 namespace {
 
-constexpr AuthoredText kBattle[] = {
+const AuthoredText kBattle[] = {
     {"lockText", "LockButton", "화면 잠금"},
     {"changeView", "InGameUIManager/ViewButton", "시점 변경"},
     {"injuryText", "InGameUIManager/gameoverUI", "부상을 입어 기지로 귀환합니다."},
@@ -34,9 +34,9 @@ constexpr AuthoredText kBattle[] = {
     {"GetItem", "GetItemUI/Background", "획득한 아이템"},
     {"ItemConfirm", "GetItemUI/Background/CloseButton", "확인"},
 };
-constexpr AuthoredText kDifficulty = {"bossDifficulty", "InGameUIManager", "난이도"};
+const AuthoredText kDifficulty = {"bossDifficulty", "InGameUIManager", "난이도"};
 
-constexpr AuthoredText kTrainingRoom[] = {
+const AuthoredText kTrainingRoom[] = {
     {"dps", "", "초당 데미지"},
     {"highDps", "", "최고 초당 데미지"},
 };

@@ -34,10 +34,20 @@ engine::Text* AuthoredElement(engine::World& world, engine::Transform& root, con
     if (!parent) return nullptr;
     if (engine::Transform* found = parent->Find(element.role))
         if (auto* text = found->object().GetComponent<engine::Text>()) return text;
-    engine::Object* o = world.CreateObject(std::string(element.role), parent);
+    std::string korean = element.korean;
+    if (element.authoredAs == ".") {
+        if (auto* caption = parent->object().GetComponent<engine::Text>()) caption->text.clear();
+    } else if (!element.authoredAs.empty()) {
+        if (engine::Transform* label = parent->Find(element.authoredAs))
+            if (auto* text = label->object().GetComponent<engine::Text>()) {
+                label->object().SetName(element.role);
+                return text;
+            }
+    }
+    engine::Object* o = world.CreateObject(element.role, parent);
     o->AddComponent<engine::RectTransform>();
     auto* text = o->AddComponent<engine::Text>();
-    text->text = std::string(element.korean);
+    text->text = korean;
     return text;
 }
 
@@ -45,7 +55,7 @@ void WireTexts(texts::TextClass& textClass, engine::Transform& root, std::span<c
     engine::World& world = textClass.object().world();
     for (const AuthoredText& element : elements)
         if (engine::Text* text = AuthoredElement(world, root, element))
-            textClass.refs[std::string(element.role)] = engine::Handle<engine::Text>(text);
+            textClass.refs[element.role] = engine::Handle<engine::Text>(text);
 }
 
 }  // namespace scenes

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/core/object.h"
@@ -13,14 +14,19 @@ class World;
 
 namespace scenes {
 
-// One element a text class writes: the path of its parent under the screen's root ("" for the
-// root itself), its Korean text, and whether that parent is a panel another part of the screen
-// builds (an element under a panel the scene lacks is left out: the class skips its role).
+// Where an element a text class writes stands, and what it shows in Korean.
 struct AuthoredText {
-    std::string_view role;
-    std::string_view parent;
-    std::string_view korean;
+    std::string role;
+    // The path of its parent under the screen's root ("" for the root itself).
+    std::string parent;
+    std::string korean;
+    // The parent is a panel another part of the screen builds: while the scene lacks it, the
+    // element is left out and the class skips its role.
     bool inPanel = false;
+    // The name of a label the parent already carries that is this element (a button's caption):
+    // it takes the role's name and keeps its authored text. "." when the parent itself carries
+    // the caption (a marker): the caption moves into the element.
+    std::string authoredAs = {};
 };
 
 // Sets the class's reference for every element: the object at parent/role when it already
@@ -28,8 +34,8 @@ struct AuthoredText {
 // text, the parent path created as needed.
 void WireTexts(texts::TextClass& textClass, engine::Transform& root, std::span<const AuthoredText> elements);
 
-// The element at parent/role under `root`, created with `korean` when missing; null when its
-// parent is a panel that is not there.
+// The element at parent/role under `root`, made as WireTexts makes it; null when its parent is a
+// panel that is not there.
 engine::Text* AuthoredElement(engine::World& world, engine::Transform& root, const AuthoredText& element);
 
 // Adds a text class of the given class name to `host`.

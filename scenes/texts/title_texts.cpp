@@ -6,7 +6,7 @@
 namespace scenes {
 namespace {
 
-constexpr AuthoredText kTitle[] = {
+const AuthoredText kTitle[] = {
     {"Title", "", "쿼닉스"},
     {"start", "StartButton", "화면을 터치하여 시작"},
     {"Update", "newVersionAvailable", "최신 버전이 있습니다"},

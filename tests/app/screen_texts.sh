@@ -38,6 +38,13 @@ expect DailyRewardLanguage.getText Get
 press Canvas/missionMenu
 expect Canvas/questPanel/rows/row0/reward Reward
 expect Canvas/questPanel/rows/row0/missionExp Kill 5000 monsters of stage 1
+expect Language.Destination Destination
+expect Language.freeAdreward "Reward :       x20"
+expect Language.infoHP "HP : "
+expect Language.couponFail Invalid Coupon
+expect WorldLanguage.map12commonExp "HP : 130,000,000\nATK : 100,000\nDEF : 30,000"
+press Canvas/trainMenu
+expect Language.trainExp A space for checking drones, measuring damage and practicing control
 SCRIPT
 
 session korean Korean <<'SCRIPT'
@@ -53,6 +60,9 @@ expect DailyRewardLanguage.dailyTitle 일일 보상
 press Canvas/missionMenu
 expect Canvas/questPanel/rows/row0/reward 보상
 expect Canvas/questPanel/rows/row0/missionExp 1 스테이지 몬스터 5000마리 처치
+expect Language.Destination 목적지
+expect Language.map1 황무지 행성 1
+expect WorldLanguage.map1commonExp "체력 : 100\n공격력 : 10\n방어력 : 5"
 SCRIPT
 
 echo "screen texts: $passed passed, $failed failed"

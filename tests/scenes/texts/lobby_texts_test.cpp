@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <string>
+
 #include "engine/ui/text.h"
 #include "engine/ui/ui_driver.h"
 #include "scenes/scene_catalog.h"
@@ -36,6 +40,45 @@ class LobbyTexts : public services::testing::WebFixture {
     }
     engine::UiDriver ui{world};
 };
+
+// Roles whose panels other parts of the lobby build, by panel; each leaves this list with its panel.
+const std::map<std::string, std::set<std::string, std::less<>>> kPendingPanels = {
+    {"world-boss entry panels (menu button)", {"worldBoss"}},
+    {"base entry panel", {"baseText", "baseTitle", "baseExp", "baseGo", "baseCancel"}},
+    {"mystic planet entry panel",
+     {"unknownBtn", "unknownTitle", "unknownClearHigh", "unknownStageChoice", "unknownExp", "unknownLeast",
+      "unknownInfo", "unknownLeastStat", "unknownDifficulty", "unknownFieldResource", "unknownBossResource",
+      "unknownStart", "unknownTouchCount", "unknownCaution", "unknownConfirm", "unknownMutipleTip"}},
+};
+
+std::set<std::string, std::less<>> Pending() {
+    std::set<std::string, std::less<>> all;
+    for (const auto& [panel, roles] : kPendingPanels) all.insert(roles.begin(), roles.end());
+    return all;
+}
+
+TEST_F(LobbyTexts, TheLobbyAndItsMapInformationShowTheirTextsBeforeTheFirstFrame) {
+    for (const bool english : {true, false}) {
+        SCOPED_TRACE(english ? "English" : "Korean");
+        Open(english ? "English" : "Korean");
+        ExpectScreenTexts(world, "Language", english, Pending());
+        ExpectScreenTexts(world, "WorldLanguage", english);
+    }
+    // Adopted captions keep their place: the menu button's caption is the role's element.
+    EXPECT_EQ(ui.FindWidget<engine::Text>("Canvas/missionMenu/missionMenu")->text, "미션");
+    EXPECT_EQ(ui.FindWidget<engine::Text>("Canvas/LABManager/ownDroneText")->text, "");
+    EXPECT_EQ(ui.FindWidget<engine::Text>("Canvas/MapInfo/map5Info/map5CommonExp2")->text,
+              "체력 : 500,000\n공격력 : 4,500\n방어력 : 3,000");
+}
+
+TEST_F(LobbyTexts, TheTrainingRoomEntryLoadsTheRoom) {
+    Open("Korean");
+    ASSERT_TRUE(ui.Press("Canvas/trainMenu"));
+    EXPECT_TRUE(ui.Find("Canvas/trainPanel")->ActiveSelf());
+    ASSERT_TRUE(ui.Press("Canvas/trainPanel/trainGoBtn"));
+    Frames(1);
+    EXPECT_EQ(world.ActiveSceneName(), "trainning");
+}
 
 TEST_F(LobbyTexts, TheDailyRewardPanelShowsItsTextsWhenOpened) {
     for (const bool english : {true, false}) {
