@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "scenes/texts/lobby_panel_texts.h"
 #include "scenes/texts/screen_texts.h"
 #include "scenes/texts/text_wiring.h"
 
@@ -258,6 +259,10 @@ void AttachLobbyTexts(engine::World& world, engine::Transform& canvas) {
         if (engine::Transform* d = canvas.Find(dialog)) d->object().SetActive(false);
 
     PanelTexts(canvas, "dailyRewardPanel", "DailyRewardLanguage", kDailyReward);
+    PanelTexts(canvas, "SpecialItemManager", "SpecialItemLanguage", SpecialItemTexts());
+    PanelTexts(canvas, "SkillStoreManager", "SkillLanguage", SkillTexts());
+    PanelTexts(canvas, "bossDicPanel", "DictionaryLanguage", DictionaryTexts());
+    PanelTexts(canvas, "tutorial", "TutorialLanguage", TutorialTexts());
 }
 
 }  // namespace scenes

@@ -32,9 +32,11 @@ engine::Transform* Descend(engine::World& world, engine::Transform& root, std::s
 engine::Text* AuthoredElement(engine::World& world, engine::Transform& root, const AuthoredText& element) {
     engine::Transform* parent = Descend(world, root, element.parent, !element.inPanel);
     if (!parent) return nullptr;
+    if (!element.sharedWith.empty())
+        if (engine::Transform* shared = parent->Find(element.sharedWith))
+            if (auto* text = shared->object().GetComponent<engine::Text>()) return text;
     if (engine::Transform* found = parent->Find(element.role))
         if (auto* text = found->object().GetComponent<engine::Text>()) return text;
-    std::string korean = element.korean;
     if (element.authoredAs == ".") {
         if (auto* caption = parent->object().GetComponent<engine::Text>()) caption->text.clear();
     } else if (!element.authoredAs.empty()) {
@@ -47,7 +49,7 @@ engine::Text* AuthoredElement(engine::World& world, engine::Transform& root, con
     engine::Object* o = world.CreateObject(element.role, parent);
     o->AddComponent<engine::RectTransform>();
     auto* text = o->AddComponent<engine::Text>();
-    text->text = korean;
+    text->text = element.korean;
     return text;
 }
 

@@ -27,6 +27,9 @@ struct AuthoredText {
     // it takes the role's name and keeps its authored text. "." when the parent itself carries
     // the caption (a marker): the caption moves into the element.
     std::string authoredAs = {};
+    // The name of the element where another class of the screen names it by its own field (an
+    // ownership mark that the shop switches on): the element keeps that name.
+    std::string sharedWith = {};
 };
 
 // Sets the class's reference for every element: the object at parent/role when it already

@@ -32,6 +32,9 @@ load trainning
 expect TrainningRoomLanguage.highDps Highest DPS
 expect InGameLanguage.quickLobby Lobby
 load lobby
+expect-shown MainUIManager.tutorial
+expect TutorialLanguage.expCrystal "Obtained by killing an enemy with\nthe resources required for an upgrade."
+expect TutorialLanguage.tutorialConfirm OK
 press Canvas/dailyRewardMenu
 expect DailyRewardLanguage.dailyTitle Daily Reward
 expect DailyRewardLanguage.getText Get
@@ -43,6 +46,14 @@ expect Language.freeAdreward "Reward :       x20"
 expect Language.infoHP "HP : "
 expect Language.couponFail Invalid Coupon
 expect WorldLanguage.map12commonExp "HP : 130,000,000\nATK : 100,000\nDEF : 30,000"
+press Canvas/specialItemMenu
+expect SpecialItemLanguage.armorExp "Specially adapted suit\nDEF+50,000\n(InGame)"
+press Canvas/skillMenu
+expect SkillLanguage.bombBulletPanel " Explosive"
+expect SkillLanguage.maxTurretCool Max : 30s
+press Canvas/bossDic
+expect DictionaryLanguage.boss10 Scolpion King
+expect DictionaryLanguage.Title Dictionary
 press Canvas/trainMenu
 expect Language.trainExp A space for checking drones, measuring damage and practicing control
 SCRIPT
@@ -62,6 +73,12 @@ expect Canvas/questPanel/rows/row0/reward 보상
 expect Canvas/questPanel/rows/row0/missionExp 1 스테이지 몬스터 5000마리 처치
 expect Language.Destination 목적지
 expect Language.map1 황무지 행성 1
+press Canvas/specialItemMenu
+expect SpecialItemLanguage.rubyToCos 루비->외계물질
+press Canvas/skillMenu
+expect SkillLanguage.bombBulletPanel 폭발탄
+press Canvas/bossDic
+expect DictionaryLanguage.boss1 돌연변이 게
 expect WorldLanguage.map1commonExp "체력 : 100\n공격력 : 10\n방어력 : 5"
 SCRIPT
 

@@ -71,6 +71,24 @@ TEST_F(LobbyTexts, TheLobbyAndItsMapInformationShowTheirTextsBeforeTheFirstFrame
               "체력 : 500,000\n공격력 : 4,500\n방어력 : 3,000");
 }
 
+TEST_F(LobbyTexts, ThePanelsShowTheirTextsWhenOpened) {
+    const struct {
+        const char* panel;
+        const char* className;
+    } panels[] = {{"SpecialItemManager", "SpecialItemLanguage"},
+                  {"SkillStoreManager", "SkillLanguage"},
+                  {"bossDicPanel", "DictionaryLanguage"},
+                  {"tutorial", "TutorialLanguage"}};
+    for (const bool english : {true, false}) {
+        Open(english ? "English" : "Korean");
+        for (const auto& p : panels) {
+            SCOPED_TRACE(std::string(p.className) + (english ? " English" : " Korean"));
+            Show(p.panel);
+            ExpectScreenTexts(world, p.className, english);
+        }
+    }
+}
+
 TEST_F(LobbyTexts, TheTrainingRoomEntryLoadsTheRoom) {
     Open("Korean");
     ASSERT_TRUE(ui.Press("Canvas/trainMenu"));

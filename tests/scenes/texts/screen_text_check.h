@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/component_types.h"
 #include "engine/core/world.h"
 #include "texts/text_class.h"
 
@@ -32,6 +33,18 @@ inline std::vector<texts::TextClass*> TextClasses(const engine::World& world, st
     for (texts::TextClass* c : world.FindAll<texts::TextClass>(true))
         if (c->className == className) found.push_back(c);
     return found;
+}
+
+// An element that another class of the screen names by its own field (a shop's ownership mark)
+// keeps that field's name.
+inline bool IsFieldOfItsName(const engine::World& world, const engine::Object& element) {
+    for (const std::string& name : engine::ComponentTypeNames()) {
+        const engine::ComponentType* type = engine::FindComponentType(name);
+        const engine::FieldTable::Field* field = type->fields().Find(element.Name());
+        if (!field || field->isArray) continue;
+        if (engine::Component* c = type->find(world); c && field->get(*c, 0) == &element) return true;
+    }
+    return false;
 }
 
 // Every element of the class's table, by its reference: in English the table's text and font
@@ -63,7 +76,8 @@ inline void ExpectScreenTexts(const engine::World& world, std::string_view class
             EXPECT_FALSE(t->text.empty()) << className << "." << e.role;
             EXPECT_FALSE(HasLatinLetter(t->text)) << className << "." << e.role << ": " << t->text;
         }
-        EXPECT_EQ(t->object().Name(), e.role) << className;
+        EXPECT_TRUE(t->object().Name() == e.role || IsFieldOfItsName(world, t->object()))
+            << className << "." << e.role << " stands as " << t->object().Name();
     }
 }
 
