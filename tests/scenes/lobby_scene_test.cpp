@@ -52,9 +52,8 @@ TEST_F(LobbyScene, EveryFieldOfTheMainScreenIsAnObjectOfItsName) {
 
 TEST_F(LobbyScene, MapButtonsLoadTheStagesInOrder) {
     std::vector<int> indexes;
-    // Other panels change scenes too (the base's entry): only the map buttons count here.
     for (auto* open : world.FindAll<state::OpenScene>(true))
-        if (open->object().Name().rfind("Stage", 0) == 0) indexes.push_back(open->index);
+        if (open->object().Name().starts_with("Stage")) indexes.push_back(open->index);
     ASSERT_EQ(indexes.size(), 20u);
     for (int stage = 1; stage <= 20; ++stage) EXPECT_EQ(indexes[stage - 1], StageIndex(stage)) << stage;
 
