@@ -351,9 +351,16 @@ void BuildBase(engine::World& w) {
     BaseGameOver(w, *hud);
     auto* lock = w.CreateObject("DefenceControlsLock", &canvas)->AddComponent<modes::DefenceControlsLock>();
     lock->gameoverUI = hud->gameoverUI;
-    for (engine::Transform* child : hud->object().transform().Children())
+    // The settings panel pauses and its close button resumes at the game speed: neither may run
+    // under the panel, also when the settings were open as the base fell.
+    for (engine::Transform* child : hud->object().transform().Children()) {
         if (child->object().Name() == "SettingButton")
             locked.push_back(H<engine::Selectable>(child->object().GetComponent<engine::Button>()));
+        if (child->object().Name() == "SettingUI")
+            for (engine::Transform* inner : child->Children())
+                if (inner->object().Name() == "CloseButton")
+                    locked.push_back(H<engine::Selectable>(inner->object().GetComponent<engine::Button>()));
+    }
     lock->controls = std::move(locked);
     BuildPowerSaving(w, canvas);
     BuildSceneParts("base", w, canvas);

@@ -137,6 +137,8 @@ TEST_F(BaseScene, TheBaseTurretsStayWhenTheSoldierFalls) {
 TEST_F(BaseScene, TheFallenBaseFreezesTheBattleAndOnlyTheLobbyButtonIsLeft) {
     Enter();
     ASSERT_TRUE(ui.Press("Canvas/defenseUI/GameSpeedUp"));
+    ASSERT_TRUE(ui.Press("Canvas/InGameUIManager/SettingButton"));  // open (and paused) as the base falls
+    world.SetTimeScale(2);
     auto* base = defence().baseObj->GetComponent<DefenseBaseState>();
     for (int i = 0; i < 20; ++i) base->TakeDamage(1, battle::kNormalHit);
     EXPECT_EQ(world.clock().timeScale, 0.0f);
@@ -144,6 +146,7 @@ TEST_F(BaseScene, TheFallenBaseFreezesTheBattleAndOnlyTheLobbyButtonIsLeft) {
     EXPECT_FALSE(ui.Press("Canvas/defenseUI/GameSpeedUp"));
     EXPECT_FALSE(ui.Press("Canvas/defenseUI/GameSpeedDown"));
     EXPECT_FALSE(ui.Press("Canvas/InGameUIManager/SettingButton"));
+    EXPECT_FALSE(ui.Press("Canvas/InGameUIManager/SettingUI/CloseButton"));
     EXPECT_EQ(world.clock().timeScale, 0.0f);
     ASSERT_TRUE(ui.Press("Canvas/InGameUIManager/gameoverUI/failedOk")) << ui.LastError();
     runner.RunFrames(1);
