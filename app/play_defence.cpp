@@ -65,7 +65,8 @@ std::optional<std::string> Enter(const PlayRequest& r, engine::World& world) {
 
     if (!world.LoadSceneNow(scenes::kBase)) return std::string("scene base is not in the build");
     world.Frame(1.0f / 60);
-    if (!Press(world, "defenceBtn") || !Press(world, "startBtn")) return std::string("the base has no start button");
+    if (!Press(world, "defenceBtn") || !Press(world, "startBtn"))
+        return std::string("the base has no start button");
     modes::DefenseManager* defence = modes::DefenseManager::instance();
     if (!defence || (defence->cantEnter && defence->cantEnter->ActiveSelf()))
         return "the entry was refused (" + engine::IntegerText(DataManager::defEnterCount()) +
@@ -97,7 +98,8 @@ void Report(engine::World&, engine::Json& report, std::vector<std::string>& text
     report["defMultiple"] = DataManager::defMultiple();
     report["gameSpeed"] = battle::GameManager::instance() ? battle::GameManager::instance()->gameSpeed : 1;
     text.push_back("defence stage " + engine::IntegerText(stage) + ", base hp " + engine::DoubleText(hp) +
-                   (BaseDestroyed() ? " (destroyed)" : "") + ", respawns " + engine::IntegerText(Count().respawns));
+                   (BaseDestroyed() ? " (destroyed)" : "") + ", respawns " +
+                   engine::IntegerText(Count().respawns));
 }
 
 PlayMode MakeDefenceMode() {
@@ -108,7 +110,8 @@ PlayMode MakeDefenceMode() {
     mode.usage = "--scene base --defence [--multiple 1..50] [--speed 1|2|3]";
     mode.check = [](const PlayRequest& r) -> std::optional<std::string> {
         if (!r.Has("--defence")) return std::string("--scene base plays the defence battle: give --defence");
-        if (!IntOption(r, "--multiple", 1, 50)) return std::string("--multiple takes a whole number from 1 to 50");
+        if (!IntOption(r, "--multiple", 1, 50))
+            return std::string("--multiple takes a whole number from 1 to 50");
         if (!IntOption(r, "--speed", 1, 3)) return std::string("--speed takes 1, 2 or 3");
         return std::nullopt;
     };

@@ -31,7 +31,8 @@ std::string Digits(std::int64_t v) {
 }
 // The first `count` models of a list, shown; a count beyond the list shows all of it.
 void ShowFirst(const std::vector<engine::Handle<engine::Object>>& models, std::int32_t count) {
-    const std::size_t n = std::min<std::size_t>(models.size(), count < 0 ? 0 : static_cast<std::size_t>(count));
+    const std::size_t n =
+        std::min<std::size_t>(models.size(), count < 0 ? 0 : static_cast<std::size_t>(count));
     for (std::size_t i = 0; i < n; ++i) ShowModel(models[i]);
 }
 
@@ -64,28 +65,79 @@ struct BaseBuildManager::Line {
 
 namespace {
 
-const B::Building kTower{PropertyId::ownBlueRubyTower, 5000, &B::blueRubyTowerObj, &B::ownBlueText, &B::ownBlueImg};
+const B::Building kTower{PropertyId::ownBlueRubyTower, 5000, &B::blueRubyTowerObj, &B::ownBlueText,
+                         &B::ownBlueImg};
 const B::Building kStation{PropertyId::ownCosmicStation, 7500, &B::cosmicStationObj, &B::ownCosmicStationText,
                            &B::ownCosmicStationImg};
 const B::Building kLab{PropertyId::ownMysticLab, 15000, &B::mysticLabObj, &B::ownMysticLabText,
                        &B::ownMysticLabImg};
 
-const B::Line kTowerUp{PropertyId::blueRubyTowerUpgrade, PropertyId::ownBlueRubyTower, kTowerUpgradeCap, 150, 500,
-                       Form::Tower, &B::currentTowerUp, &B::towerUpCost, &B::towerUpImg, &B::towerUpText, nullptr};
-const B::Line kStationUp{PropertyId::cosmicStationUpgrade, PropertyId::ownCosmicStation, kStationUpgradeCap, 250, 750,
-                         Form::Multiplier, &B::CurrentCosmicStationUp, &B::cosmicStationUpCost,
-                         &B::cosmicStationUpImg, &B::cosmicStationUpMax, nullptr};
-const B::Line kLabUp{PropertyId::mysticLabUpgrade, PropertyId::ownMysticLab, kLabUpgradeCap, 500, 1000,
-                     Form::Multiplier, &B::currentMysticLabUp, &B::mysticLabUpCost, &B::mysticLabUpImg,
-                     &B::mysticLabUpMax, nullptr};
-const B::Line kCosmicStore{PropertyId::cosmicStore, std::nullopt, kStoreCap, 3000, 5000, Form::Store,
-                           &B::currentCosmicStore, &B::cosmicStoreCost, &B::cosmicStoreImg, &B::comsicStoreMax,
+const B::Line kTowerUp{PropertyId::blueRubyTowerUpgrade,
+                       PropertyId::ownBlueRubyTower,
+                       kTowerUpgradeCap,
+                       150,
+                       500,
+                       Form::Tower,
+                       &B::currentTowerUp,
+                       &B::towerUpCost,
+                       &B::towerUpImg,
+                       &B::towerUpText,
+                       nullptr};
+const B::Line kStationUp{PropertyId::cosmicStationUpgrade,
+                         PropertyId::ownCosmicStation,
+                         kStationUpgradeCap,
+                         250,
+                         750,
+                         Form::Multiplier,
+                         &B::CurrentCosmicStationUp,
+                         &B::cosmicStationUpCost,
+                         &B::cosmicStationUpImg,
+                         &B::cosmicStationUpMax,
+                         nullptr};
+const B::Line kLabUp{PropertyId::mysticLabUpgrade,
+                     PropertyId::ownMysticLab,
+                     kLabUpgradeCap,
+                     500,
+                     1000,
+                     Form::Multiplier,
+                     &B::currentMysticLabUp,
+                     &B::mysticLabUpCost,
+                     &B::mysticLabUpImg,
+                     &B::mysticLabUpMax,
+                     nullptr};
+const B::Line kCosmicStore{PropertyId::cosmicStore,
+                           std::nullopt,
+                           kStoreCap,
+                           3000,
+                           5000,
+                           Form::Store,
+                           &B::currentCosmicStore,
+                           &B::cosmicStoreCost,
+                           &B::cosmicStoreImg,
+                           &B::comsicStoreMax,
                            &B::cosmicStoreObj};
-const B::Line kMysticStore{PropertyId::mysticStore, std::nullopt, kStoreCap, 5000, 10000, Form::Store,
-                           &B::currentMysticStore, &B::mysticStoreCost, &B::mysticStoreImg, &B::mysticStoreMax,
+const B::Line kMysticStore{PropertyId::mysticStore,
+                           std::nullopt,
+                           kStoreCap,
+                           5000,
+                           10000,
+                           Form::Store,
+                           &B::currentMysticStore,
+                           &B::mysticStoreCost,
+                           &B::mysticStoreImg,
+                           &B::mysticStoreMax,
                            &B::mysticStoreObj};
-const B::Line kWeaponLab{PropertyId::weaponLab, std::nullopt, kWeaponLabCap, 7500, 7500, Form::WeaponLab,
-                         &B::currentWeaponLab, &B::weaponLabCost, &B::weaponLabImg, &B::weaponLabDone, nullptr};
+const B::Line kWeaponLab{PropertyId::weaponLab,
+                         std::nullopt,
+                         kWeaponLabCap,
+                         7500,
+                         7500,
+                         Form::WeaponLab,
+                         &B::currentWeaponLab,
+                         &B::weaponLabCost,
+                         &B::weaponLabImg,
+                         &B::weaponLabDone,
+                         nullptr};
 
 // The order the panel repaints its current texts in.
 const B::Line* const kLines[] = {&kTowerUp, &kStationUp, &kLabUp, &kMysticStore, &kCosmicStore, &kWeaponLab};

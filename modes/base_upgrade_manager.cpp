@@ -27,19 +27,38 @@ std::string Digits(std::int64_t v) {
 }
 
 // How a line writes its current value: the number it shows for level n, and the words around it.
-enum class Shown { Hp, Fix, Turrets, TurretDamage, TurretDelay, TurretReach, CannonDamage, CannonDelay, CannonReach };
+enum class Shown {
+    Hp,
+    Fix,
+    Turrets,
+    TurretDamage,
+    TurretDelay,
+    TurretReach,
+    CannonDamage,
+    CannonDelay,
+    CannonReach
+};
 
 std::string ValueOf(Shown shown, std::int32_t n) {
     switch (shown) {
-        case Shown::Hp: return Digits(30 * n + 100);
-        case Shown::Fix: return Digits(n);
-        case Shown::Turrets: return Digits(n);
-        case Shown::TurretDamage: return Digits(5 * n + 50) + "%";
-        case Shown::TurretDelay: return DelayText(2 - 0.05 * n);
-        case Shown::TurretReach: return Digits(n + 10);
-        case Shown::CannonDamage: return Digits(20 * n + 500) + "%";
-        case Shown::CannonDelay: return DelayText(3 - 0.05 * n);
-        case Shown::CannonReach: return Digits(n + 50);
+        case Shown::Hp:
+            return Digits(30 * n + 100);
+        case Shown::Fix:
+            return Digits(n);
+        case Shown::Turrets:
+            return Digits(n);
+        case Shown::TurretDamage:
+            return Digits(5 * n + 50) + "%";
+        case Shown::TurretDelay:
+            return DelayText(2 - 0.05 * n);
+        case Shown::TurretReach:
+            return Digits(n + 10);
+        case Shown::CannonDamage:
+            return Digits(20 * n + 500) + "%";
+        case Shown::CannonDelay:
+            return DelayText(3 - 0.05 * n);
+        case Shown::CannonReach:
+            return Digits(n + 50);
     }
     return {};
 }
@@ -65,24 +84,24 @@ struct BaseUpgradeManager::Line {
 namespace {
 
 const U::Line kLines[] = {
-    {PropertyId::baseHp, kBaseHpCap, 20, 100, false, false, Shown::Hp, &U::currentHpText, &U::hpCost, &U::hpImg,
-     &U::maxHpText},
+    {PropertyId::baseHp, kBaseHpCap, 20, 100, false, false, Shown::Hp, &U::currentHpText, &U::hpCost,
+     &U::hpImg, &U::maxHpText},
     {PropertyId::baseFix, kBaseFixCap, 100, 200, false, false, Shown::Fix, &U::currentFixText, &U::fixCost,
      &U::fixImg, &U::maxFixText},
     {PropertyId::baseTurret, kTurretCap, 2000, 1000, false, true, Shown::Turrets, &U::currentTurretText,
      &U::turretCost, &U::buyTurretImg, &U::maxTurretText},
     {PropertyId::baseTurretDmg, kTurretDmgCap, 20, 100, false, false, Shown::TurretDamage, &U::currentAtkText,
      &U::atkCost, &U::atkImg, &U::maxAtkText},
-    {PropertyId::baseTurretDelay, kTurretDelayCap, 20, 100, false, false, Shown::TurretDelay, &U::currentAsText,
-     &U::asCost, &U::imageAS, &U::maxASText},
-    {PropertyId::baseTurretRange, kTurretRangeCap, 20, 100, false, false, Shown::TurretReach, &U::currentRangeText,
-     &U::rangeCost, &U::imageRange, &U::maxRangeText},
-    {PropertyId::baseCannonDmg, kCannonDmgCap, 30, 150, true, false, Shown::CannonDamage, &U::currentCannonAtk,
-     &U::cannonAtkCost, &U::cannonAtkImg, &U::maxCannonAtk},
-    {PropertyId::baseCannonDelay, kCannonDelayCap, 30, 150, true, false, Shown::CannonDelay, &U::currentCannonAs,
-     &U::cannonAsCost, &U::cannonAsImg, &U::maxCannonAs},
-    {PropertyId::baseCannonReach, kCannonReachCap, 30, 150, true, false, Shown::CannonReach, &U::currentCannonReach,
-     &U::cannonReachCost, &U::cannonReachImg, &U::maxCannonReach},
+    {PropertyId::baseTurretDelay, kTurretDelayCap, 20, 100, false, false, Shown::TurretDelay,
+     &U::currentAsText, &U::asCost, &U::imageAS, &U::maxASText},
+    {PropertyId::baseTurretRange, kTurretRangeCap, 20, 100, false, false, Shown::TurretReach,
+     &U::currentRangeText, &U::rangeCost, &U::imageRange, &U::maxRangeText},
+    {PropertyId::baseCannonDmg, kCannonDmgCap, 30, 150, true, false, Shown::CannonDamage,
+     &U::currentCannonAtk, &U::cannonAtkCost, &U::cannonAtkImg, &U::maxCannonAtk},
+    {PropertyId::baseCannonDelay, kCannonDelayCap, 30, 150, true, false, Shown::CannonDelay,
+     &U::currentCannonAs, &U::cannonAsCost, &U::cannonAsImg, &U::maxCannonAs},
+    {PropertyId::baseCannonReach, kCannonReachCap, 30, 150, true, false, Shown::CannonReach,
+     &U::currentCannonReach, &U::cannonReachCost, &U::cannonReachImg, &U::maxCannonReach},
 };
 const U::Line& kHp = kLines[0];
 const U::Line& kFix = kLines[1];
@@ -161,9 +180,9 @@ void BaseUpgradeManager::WriteEnglishLabels() {
     Write(cannonUpTitle, "Cannon Upgrade");
     Write(cannonDelayTitle, "Cannon Delay Reduce");
     Write(cannonReachTitle, "Cannon Reach Up");
-    for (TextRef U::*marker : {&U::maxHpText, &U::maxFixText, &U::maxTurretText, &U::maxAtkText, &U::maxASText,
-                               &U::maxRangeText, &U::maxCannon, &U::maxCannonAtk, &U::maxCannonAs,
-                               &U::maxCannonReach})
+    for (TextRef U::*marker :
+         {&U::maxHpText, &U::maxFixText, &U::maxTurretText, &U::maxAtkText, &U::maxASText, &U::maxRangeText,
+          &U::maxCannon, &U::maxCannonAtk, &U::maxCannonAs, &U::maxCannonReach})
         Write(this->*marker, "Max");
     Write(upgradeHpText, "Increase 30 HP");
     Write(upgradeFixText, "Increase 1 Fix Per Second");

@@ -25,7 +25,8 @@ class BaseUpgradeManager : public engine::Behaviour {
     ImageRef atkImg;
     TextRef currentAsText, asCost, maxASText, turretAsUpTitle, upgradeAtkSpeedText, turretAsMaxExp;
     ImageRef imageAS;
-    TextRef currentRangeText, rangeCost, maxRangeText, turretRangeUpTitle, upgradeAtkRangeText, turretRangeMaxExp;
+    TextRef currentRangeText, rangeCost, maxRangeText, turretRangeUpTitle, upgradeAtkRangeText,
+        turretRangeMaxExp;
     ImageRef imageRange;
     TextRef cannonCost, maxCannon, cannonTitle, buyCannonText;
     ImageRef cannonImg;

@@ -58,7 +58,8 @@ void DefInGameUIManager::OnStart() {
 }
 
 void DefInGameUIManager::UpdateBaseInfo() {
-    const std::string prefix = DataManager::isEnglish() ? " Korrin Critical Damage " : " 코린 치명타 공격력의 ";
+    const std::string prefix =
+        DataManager::isEnglish() ? " Korrin Critical Damage " : " 코린 치명타 공격력의 ";
     Write(baseHp, Digits(DefenseBaseState::MaxHpOfLevel(BaseHpLevel())));
     Write(baseFix, Digits(BaseFixLevel()));
     Write(ownTurret, Digits(TurretLevel()));

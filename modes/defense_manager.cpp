@@ -5,8 +5,8 @@
 #include "battle/combat_rules.h"
 #include "battle/game_manager.h"
 #include "battle/in_game_ui_manager.h"
-#include "battle/stone_fee.h"
 #include "battle/number_texts.h"
+#include "battle/stone_fee.h"
 #include "engine/core/world.h"
 #include "engine/math/checked.h"
 #include "engine/random.h"
@@ -45,7 +45,8 @@ void Draw(const engine::Handle<engine::MeshRenderer>& renderer) {
 }
 // The first `count` models of a list; a count beyond the list draws the whole list.
 void DrawFirst(const std::vector<engine::Handle<engine::MeshRenderer>>& models, std::int32_t count) {
-    const std::size_t n = std::min<std::size_t>(models.size(), count < 0 ? 0 : static_cast<std::size_t>(count));
+    const std::size_t n =
+        std::min<std::size_t>(models.size(), count < 0 ? 0 : static_cast<std::size_t>(count));
     for (std::size_t i = 0; i < n; ++i) Draw(models[i]);
 }
 
@@ -153,10 +154,11 @@ void DefenseManager::UpdateDefenseInfo() {
     const std::int32_t m = DefMultiple();
     Write(mysticText, engine::IntegerText(static_cast<std::int64_t>(FeePerMultiple()) * m));
     Write(boostText, engine::IntegerText(m));
-    Write(titaniumText, std::string(English() ? "Each Boss " : "보스당 ") + engine::IntegerText(kBossSteelBase) +
-                            "+" + engine::IntegerText(m));
+    Write(titaniumText, std::string(English() ? "Each Boss " : "보스당 ") +
+                            engine::IntegerText(kBossSteelBase) + "+" + engine::IntegerText(m));
     const std::int32_t best = std::max(DataManager::maxDefenseLevel(), 0);
-    Write(rubyText, "x" + engine::IntegerText(static_cast<std::int64_t>(m) * kRubiesPerStageAndMultiple * best));
+    Write(rubyText,
+          "x" + engine::IntegerText(static_cast<std::int64_t>(m) * kRubiesPerStageAndMultiple * best));
 }
 
 void DefenseManager::upBoost() {
@@ -233,7 +235,8 @@ void DefenseManager::DieCount(std::int32_t value) {
         if (stage % kBossEvery == 0)
             if (engine::Object* boss = bossQueue.Take()) {
                 boss->SetActive(true);
-                if (const engine::Object* at = spawnPos.Get()) boss->transform().SetPosition(at->transform().Position());
+                if (const engine::Object* at = spawnPos.Get())
+                    boss->transform().SetPosition(at->transform().Position());
             }
     }
     StartRoutine(SpawnMonster());
@@ -326,7 +329,8 @@ engine::Routine DefenseManager::CheckNetWork() {
 }
 
 engine::Routine DefenseManager::CheckTime() {
-    if (state::TimeManager* time = state::TimeManager::sharedInstance()) co_await StartRoutine(time->getTime());
+    if (state::TimeManager* time = state::TimeManager::sharedInstance())
+        co_await StartRoutine(time->getTime());
     updateTime();
 }
 

@@ -30,10 +30,10 @@ class DefenseManager : public engine::Behaviour {
     using RendererRef = engine::Handle<engine::MeshRenderer>;
 
     static constexpr int kKinds = 5;
-    static constexpr int kPoolSize = 10;   // monsters of each kind, and bosses
-    static constexpr int kBatch = 10;      // monsters of one batch
+    static constexpr int kPoolSize = 10;  // monsters of each kind, and bosses
+    static constexpr int kBatch = 10;     // monsters of one batch
     static constexpr int kBatchesPerStage = 3;
-    static constexpr int kBossEvery = 5;   // stages
+    static constexpr int kBossEvery = 5;  // stages
     static constexpr int kRespawnSeconds = 15;
 
     // Building models, hidden until owned.
@@ -42,8 +42,8 @@ class DefenseManager : public engine::Behaviour {
     std::vector<RendererRef> cosmicStoreObj, mysticStoreObj;
 
     std::int32_t stage = 1;
-    std::int32_t dieCount = 0;  // deaths of the current batch
-    std::int32_t spawnNum = 0;  // batches done in the current stage
+    std::int32_t dieCount = 0;                   // deaths of the current batch
+    std::int32_t spawnNum = 0;                   // batches done in the current stage
     float bossMultiple = 1, commonMultiple = 1;  // growth per stage
     std::string _url;                            // the reachability probe
     TextRef maxDefLevel;

@@ -90,7 +90,8 @@ void DefenseMonsterState::SetReward(std::int32_t multiple) {
 void DefenseMonsterState::Pay() {
     DataManager::ruby(engine::SaturatingAdd<std::int64_t>(DataManager::ruby(), rubyReward));
     DataManager::earnRuby(engine::SaturatingAdd<std::int64_t>(DataManager::earnRuby(), rubyReward));
-    if (battle::InGameUIManager* hud = battle::InGameUIManager::instance()) hud->UpdateRuby(DataManager::ruby());
+    if (battle::InGameUIManager* hud = battle::InGameUIManager::instance())
+        hud->UpdateRuby(DataManager::ruby());
     PlayIf(isParticleOn, rubyDropParticle);
     PlayIf(isParticleOn, ExplosionParticle);
 }

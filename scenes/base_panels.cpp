@@ -29,19 +29,22 @@ template <class C>
 using ImageField = std::pair<engine::Handle<engine::Image> C::*, const char*>;
 
 template <class C>
-void Texts(engine::World& w, Transform& t, C& c, std::initializer_list<TextField<C>> fields, const char* text = "") {
+void Texts(engine::World& w, Transform& t, C& c, std::initializer_list<TextField<C>> fields,
+           const char* text = "") {
     for (auto [field, name] : fields) c.*field = progress::AddText(w, name, t, text);
 }
 // Marker texts: authored words, disabled until the line is owned or full.
 template <class C>
-void Markers(engine::World& w, Transform& t, C& c, std::initializer_list<TextField<C>> fields, const char* text) {
+void Markers(engine::World& w, Transform& t, C& c, std::initializer_list<TextField<C>> fields,
+             const char* text) {
     for (auto [field, name] : fields) c.*field = AddOffLabel(w, name, t, text);
 }
 template <class C>
 void Images(engine::World& w, Transform& t, C& c, std::initializer_list<ImageField<C>> fields) {
     for (auto [field, name] : fields) c.*field = AddImage(w, name, t);
 }
-void Buttons(engine::World& w, Transform& t, engine::Behaviour& target, std::initializer_list<const char*> methods) {
+void Buttons(engine::World& w, Transform& t, engine::Behaviour& target,
+             std::initializer_list<const char*> methods) {
     for (const char* method : methods) AddBoundButton(w, method, t, target, method);
 }
 
@@ -69,16 +72,16 @@ modes::DefInGameUIManager& BuildDefenceHud(engine::World& w, Transform& parent) 
     Object* info = progress::Element(w, "BaseInfo", t);
     Transform& it = info->transform();
     progress::AddText(w, "baseInfoTitle", it, "기지 정보");
-    for (auto [name, words] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"baseHpText", "기지 체력"},
-             {"baseFixText", "기지 회복"},
-             {"ownTurretText", "보유 기지 터렛"},
-             {"turretAtkText", "기지 터렛 공격력"},
-             {"turretAsText", "기지 터렛 공격 딜레이"},
-             {"turretRangeText", "기지 터렛 사거리"},
-             {"cannonAtkText", "기지 캐논 공격력"},
-             {"cannonAsText", "기지 캐논 공격 딜레이"},
-             {"cannonRangeText", "기지 캐논 사거리"}})
+    for (auto [name, words] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"baseHpText", "기지 체력"},
+                                                                    {"baseFixText", "기지 회복"},
+                                                                    {"ownTurretText", "보유 기지 터렛"},
+                                                                    {"turretAtkText", "기지 터렛 공격력"},
+                                                                    {"turretAsText", "기지 터렛 공격 딜레이"},
+                                                                    {"turretRangeText", "기지 터렛 사거리"},
+                                                                    {"cannonAtkText", "기지 캐논 공격력"},
+                                                                    {"cannonAsText", "기지 캐논 공격 딜레이"},
+                                                                    {"cannonRangeText", "기지 캐논 사거리"}})
         progress::AddText(w, name, it, words);
     Texts<H>(w, it, hud,
              {{&H::baseHp, "baseHp"},
@@ -147,10 +150,11 @@ modes::BaseBuildManager& BuildBaseBuildShop(engine::World& w, Transform& parent)
                  {&Bd::mysticLabUpMax, "mysticLabUpMax"},
                  {&Bd::mysticStoreMax, "mysticStoreMax"}},
                 "최대");
-    for (const char* name : {"blueTowerDone", "cosmicStationDone", "mysticLabDone", "cosmicStoreDone",
-                             "mysticStoreDone"})
+    for (const char* name :
+         {"blueTowerDone", "cosmicStationDone", "mysticLabDone", "cosmicStoreDone", "mysticStoreDone"})
         AddOffLabel(w, name, t, "완료");
-    for (const char* name : {"blueUpDone", "cosmicStationUpDone", "mysticLabUpDone"}) AddOffLabel(w, name, t, "최대");
+    for (const char* name : {"blueUpDone", "cosmicStationUpDone", "mysticLabUpDone"})
+        AddOffLabel(w, name, t, "최대");
     Images<Bd>(w, t, shop,
                {{&Bd::ownBlueImg, "ownBlueImg"},
                 {&Bd::towerUpImg, "towerUpImg"},
@@ -175,8 +179,8 @@ modes::BaseBuildManager& BuildBaseBuildShop(engine::World& w, Transform& parent)
                {&Bd::currentWeaponLab, "currentWeaponLab"},
                {&Bd::weaponLabCost, "weaponLabCost"}});
     Buttons(w, t, shop,
-            {"BuildBlueTower", "BlueTowerUpgrade", "BuildCosmicStation", "CosmicStationUpgrade", "BuildMysticLab",
-             "MysticLabUp", "BuildCosmicStore", "BuildMysticStore", "BuildWeaponLab"});
+            {"BuildBlueTower", "BlueTowerUpgrade", "BuildCosmicStation", "CosmicStationUpgrade",
+             "BuildMysticLab", "MysticLabUp", "BuildCosmicStore", "BuildMysticStore", "BuildWeaponLab"});
     progress::AddPanelSwitch(w, "closeBtn", t, *root, false);
     return shop;
 }
@@ -261,8 +265,8 @@ modes::BaseUpgradeManager& BuildBaseUpgradeShop(engine::World& w, Transform& par
               {&U::cannonReachMaxExp, "cannonReachMaxExp"}},
              "");
     Buttons(w, t, shop,
-            {"UpgradeBaseHP", "UpgradeBaseFix", "BuyDefenseTurret", "UpgradeTurretAtk", "UpgradeAS", "UpgradeRange",
-             "BuyCannon", "CannonAtkUp", "CannonAsUp", "CannonReachUp"});
+            {"UpgradeBaseHP", "UpgradeBaseFix", "BuyDefenseTurret", "UpgradeTurretAtk", "UpgradeAS",
+             "UpgradeRange", "BuyCannon", "CannonAtkUp", "CannonAsUp", "CannonReachUp"});
     progress::AddPanelSwitch(w, "closeBtn", t, *root, false);
     return shop;
 }

@@ -20,10 +20,10 @@
 #include "modes/base_build_manager.h"
 #include "modes/base_upgrade_manager.h"
 #include "modes/base_weapons.h"
+#include "modes/defence_controls_lock.h"
 #include "modes/defense_base_state.h"
 #include "modes/defense_manager.h"
 #include "modes/defense_units.h"
-#include "modes/defence_controls_lock.h"
 #include "scenes/base_panels.h"
 #include "scenes/battle_units.h"
 #include "scenes/defence_table.h"
@@ -169,7 +169,8 @@ M& BuildField(engine::World& w, const DefenceTable& t) {
     m.bossMultiple = t.bossMultiple;
     m._url = services::ReachabilityProbe::DefaultUrl();
     m.audioClip = engine::MakeAudioClip("DefenceBattle", 120);
-    for (std::size_t i = 0; i < t.monsters.size(); ++i) m.monster[i] = DefenceUnitTemplate(t.monsters[i], false);
+    for (std::size_t i = 0; i < t.monsters.size(); ++i)
+        m.monster[i] = DefenceUnitTemplate(t.monsters[i], false);
     m.bossObj = DefenceUnitTemplate(t.boss, true);
     m.spawnPos = Marker(w, "spawnPos", t.spawnPoint);
     m.playerRespawnPos = Marker(w, "playerRespawnPos", t.respawnPoint);
@@ -189,8 +190,10 @@ M& BuildField(engine::World& w, const DefenceTable& t) {
     const Vector3 at = t.basePosition;
     m.blueRubyTowerObj = Model(w, "blueRubyTowerObj", at + Vector3{-8, 0, 8}, true);
     m.cosmicStationObj = Model(w, "cosmicStationObj", at + Vector3{-8, 0, -8}, true);
-    m.mysticLabObj = Model(w, "mysticLabObj", at + Vector3{-14, 0, 8}, false)->GetComponent<engine::MeshRenderer>();
-    m.weaponLabObj = Model(w, "weaponLabObj", at + Vector3{-14, 0, -8}, false)->GetComponent<engine::MeshRenderer>();
+    m.mysticLabObj =
+        Model(w, "mysticLabObj", at + Vector3{-14, 0, 8}, false)->GetComponent<engine::MeshRenderer>();
+    m.weaponLabObj =
+        Model(w, "weaponLabObj", at + Vector3{-14, 0, -8}, false)->GetComponent<engine::MeshRenderer>();
     for (int i = 0; i < 5; ++i) {
         const float z = -8.0f + 4.0f * static_cast<float>(i);
         m.cosmicStoreObj.emplace_back(
@@ -220,7 +223,9 @@ void BuildEntryPanel(engine::World& w, Transform& baseUI, M& m) {
            {{"defenceTitle", "기지 방어"},
             {"maxStageText", "최고 스테이지"},
             {"summary", "요약"},
-            {"exp", "적군으로부터 기지를 방어하세요. 5 스테이지마다 보스가 등장합니다. 스테이지가 올라갈수록 적이 강해집니다."},
+            {"exp",
+             "적군으로부터 기지를 방어하세요. 5 스테이지마다 보스가 등장합니다. 스테이지가 올라갈수록 적이 "
+             "강해집니다."},
             {"resource", "획득 가능 자원"},
             {"common", "일반 적"},
             {"boss", "보스"},
@@ -229,8 +234,8 @@ void BuildEntryPanel(engine::World& w, Transform& baseUI, M& m) {
             {"boost", "부스트"},
             {"touch", "터치 횟수"},
             {"enterCondition", "입장 조건"}});
-    progress::AddText(w, "enterConditionStat", p, "")->SetLines(
-        {"HP : 1,000,000,000", "ATK : 200,000", "DEF : 50,000"});
+    progress::AddText(w, "enterConditionStat", p, "")
+        ->SetLines({"HP : 1,000,000,000", "ATK : 200,000", "DEF : 50,000"});
     m.maxDefLevel = Field(w, p, "maxDefLevel");
     m.boostText = Field(w, p, "boostText");
     m.mysticText = Field(w, p, "mysticText");
@@ -267,22 +272,25 @@ void BuildBaseView(engine::World& w, Transform& canvas, M& m) {
     build.weaponLabObj = m.weaponLabObj;
     for (const auto& r : m.cosmicStoreObj) build.cosmicStoreObj.emplace_back(&r->object());
     for (const auto& r : m.mysticStoreObj) build.mysticStoreObj.emplace_back(&r->object());
-    progress::AddText(w, "text", progress::AddPanelSwitch(w, "baseBuildBtn", b, build.object(), true)->object().transform(),
-                      "기지 건설");
+    progress::AddText(
+        w, "text", progress::AddPanelSwitch(w, "baseBuildBtn", b, build.object(), true)->object().transform(),
+        "기지 건설");
     auto& upgrade = BuildBaseUpgradeShop(w, b);
-    progress::AddText(w, "text",
-                      progress::AddPanelSwitch(w, "baseUpgradeBtn", b, upgrade.object(), true)->object().transform(),
-                      "기지 업그레이드");
+    progress::AddText(
+        w, "text",
+        progress::AddPanelSwitch(w, "baseUpgradeBtn", b, upgrade.object(), true)->object().transform(),
+        "기지 업그레이드");
 
     // The lobby button asks first.
     Object* dialog = progress::HiddenPanel(w, "LobbyDialog", b);
     Transform& d = dialog->transform();
     progress::AddText(w, "lobby", d, "로비로 이동하시겠습니까?");
     progress::AddText(w, "text", LobbyButton(w, d, "lobbyGo")->object().transform(), "확인");
-    progress::AddText(w, "text", progress::AddPanelSwitch(w, "lobbyCancel", d, *dialog, false)->object().transform(),
+    progress::AddText(w, "text",
+                      progress::AddPanelSwitch(w, "lobbyCancel", d, *dialog, false)->object().transform(),
                       "취소");
-    progress::AddText(w, "text", progress::AddPanelSwitch(w, "lobbyBtn", b, *dialog, true)->object().transform(),
-                      "로비");
+    progress::AddText(
+        w, "text", progress::AddPanelSwitch(w, "lobbyBtn", b, *dialog, true)->object().transform(), "로비");
 
     Object* refused = progress::HiddenPanel(w, "cantEnter", canvas);
     progress::AddText(w, "cantEnterExp", refused->transform(), "스톤 또는 스탯이 부족합니다");
@@ -323,7 +331,8 @@ void BaseGameOver(engine::World& w, battle::InGameUIManager& hud) {
         for (engine::Transform* child : panel->transform().Children())
             if (child->object().Name() == name) child->object().SetActive(false);
     progress::AddText(w, "failed", panel->transform(), "기지 방어 실패");
-    progress::AddText(w, "text", LobbyButton(w, panel->transform(), "failedOk")->object().transform(), "돌아가기");
+    progress::AddText(w, "text", LobbyButton(w, panel->transform(), "failedOk")->object().transform(),
+                      "돌아가기");
 }
 
 void BuildBase(engine::World& w) {
@@ -335,8 +344,8 @@ void BuildBase(engine::World& w) {
     const DefenceTable& t = table ? *table : kDefenceDefaults;
 
     M* manager = nullptr;
-    Transform& canvas = BuildBattleField(w, stages ? *stages : kStageDefaults, t.cameraHeight, t.cameraDistance,
-                                         [&] { manager = &BuildField(w, t); });
+    Transform& canvas = BuildBattleField(w, stages ? *stages : kStageDefaults, t.cameraHeight,
+                                         t.cameraDistance, [&] { manager = &BuildField(w, t); });
     M& m = *manager;
     if (Object* soldier = w.FindByName("Player")) {
         soldier->transform().SetPosition(t.respawnPoint);

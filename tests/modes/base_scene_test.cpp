@@ -56,7 +56,8 @@ TEST_F(BaseScene, EveryFieldOfTheBaseClassesIsAnObjectOfTheScene) {
     Open();
     EXPECT_EQ(world.ActiveSceneName(), "base");
     EXPECT_EQ(battle::GameManager::instance()->gameMode, 1);
-    for (const char* type : {"DefenseManager", "DefInGameUIManager", "BaseBuildManager", "BaseUpgradeManager"}) {
+    for (const char* type :
+         {"DefenseManager", "DefInGameUIManager", "BaseBuildManager", "BaseUpgradeManager"}) {
         const engine::ComponentType* t = engine::FindComponentType(type);
         ASSERT_NE(t, nullptr) << type;
         engine::Component* c = t->find(world);
@@ -70,19 +71,77 @@ TEST_F(BaseScene, EveryFieldOfTheBaseClassesIsAnObjectOfTheScene) {
     // The text elements of the base carry their names, for the base's text table.
     std::set<std::string> names;
     for (const engine::Object* o : world.AllObjects()) names.insert(o->Name());
-    for (const char* name :
-         {"gameSpd", "respawnText", "failed", "failedOk", "baseInfoTitle", "baseHpText", "baseFixText",
-          "ownTurretText", "turretAtkText", "turretAsText", "turretRangeText", "cannonAtkText", "cannonAsText",
-          "cannonRangeText", "baseBuildBtn", "baseUpgradeBtn", "defenceBtn", "lobbyBtn", "defenceTitle",
-          "maxStageText", "summary", "exp", "resource", "common", "boss", "consume", "rewardTotal", "boost",
-          "touch", "start", "enterCondition", "enterConditionStat", "cantEnterExp", "cantEnterOk", "lobby",
-          "lobbyGo", "lobbyCancel", "buildTitle", "blueTowerTitle", "blueTowerExp", "blueTowerDone", "blueUpTitle",
-          "blueUpExp", "blueUpMax", "blueUpDone", "cosmicStationTitle", "cosmicStationExp", "cosmicStationDone",
-          "cosmicStationUpTitle", "cosmicStationUpExp", "cosmicStationUpMax", "cosmicStationUpDone",
-          "mysticLabTitle", "mysticLabExp", "mysticLabDone", "mysticLabUpTitle", "mysticLabUpExp",
-          "mysticLabUpMax", "mysticLabUpDone", "cosmicStoreTitle", "cosmicStoreDone", "cosmicStoreExp",
-          "cosmicStoreMax", "mysticStoreTitle", "mysticStoreExp", "mysticStoreDone", "mysticStoreMax",
-          "weaponLabTitle", "weaponLabDone", "weaponLabExp", "weaponLabMax"})
+    for (const char* name : {"gameSpd",
+                             "respawnText",
+                             "failed",
+                             "failedOk",
+                             "baseInfoTitle",
+                             "baseHpText",
+                             "baseFixText",
+                             "ownTurretText",
+                             "turretAtkText",
+                             "turretAsText",
+                             "turretRangeText",
+                             "cannonAtkText",
+                             "cannonAsText",
+                             "cannonRangeText",
+                             "baseBuildBtn",
+                             "baseUpgradeBtn",
+                             "defenceBtn",
+                             "lobbyBtn",
+                             "defenceTitle",
+                             "maxStageText",
+                             "summary",
+                             "exp",
+                             "resource",
+                             "common",
+                             "boss",
+                             "consume",
+                             "rewardTotal",
+                             "boost",
+                             "touch",
+                             "start",
+                             "enterCondition",
+                             "enterConditionStat",
+                             "cantEnterExp",
+                             "cantEnterOk",
+                             "lobby",
+                             "lobbyGo",
+                             "lobbyCancel",
+                             "buildTitle",
+                             "blueTowerTitle",
+                             "blueTowerExp",
+                             "blueTowerDone",
+                             "blueUpTitle",
+                             "blueUpExp",
+                             "blueUpMax",
+                             "blueUpDone",
+                             "cosmicStationTitle",
+                             "cosmicStationExp",
+                             "cosmicStationDone",
+                             "cosmicStationUpTitle",
+                             "cosmicStationUpExp",
+                             "cosmicStationUpMax",
+                             "cosmicStationUpDone",
+                             "mysticLabTitle",
+                             "mysticLabExp",
+                             "mysticLabDone",
+                             "mysticLabUpTitle",
+                             "mysticLabUpExp",
+                             "mysticLabUpMax",
+                             "mysticLabUpDone",
+                             "cosmicStoreTitle",
+                             "cosmicStoreDone",
+                             "cosmicStoreExp",
+                             "cosmicStoreMax",
+                             "mysticStoreTitle",
+                             "mysticStoreExp",
+                             "mysticStoreDone",
+                             "mysticStoreMax",
+                             "weaponLabTitle",
+                             "weaponLabDone",
+                             "weaponLabExp",
+                             "weaponLabMax"})
         EXPECT_TRUE(names.count(name)) << name;
     // The base view: the soldier and the base wait for the start.
     EXPECT_FALSE(defence().playerObj->ActiveSelf());

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/present/audio_listener.h"
 #include "engine/prefs/prefs.h"
+#include "engine/present/audio_listener.h"
 #include "modes/base_build_manager.h"
 #include "modes/base_upgrade_manager.h"
 #include "modes/def_in_game_ui_manager.h"
@@ -54,11 +54,11 @@ TEST_F(BaseShops, HudShowsTheBaseFromItsStoredLevels) {
     Open();
     EXPECT_EQ(engine::Prefs().GetInt("IsInGame", 7), 0);
     DefInGameUIManager& h = *hudPanel;
-    const std::vector<std::string> zero = {"100", "0", "0", " Korrin Critical Damage 50%",
-                                           " Korrin Critical Damage 500%", "2", "10", "3", "50"};
-    const std::vector<std::string> shown = {h.baseHp->text,    h.baseFix->text,   h.ownTurret->text,
-                                            h.turretAtk->text, h.cannonAtk->text, h.turretAs->text,
-                                            h.turretRange->text, h.cannonAs->text, h.cannonReach->text};
+    const std::vector<std::string> zero = {
+        "100", "0", "0", " Korrin Critical Damage 50%", " Korrin Critical Damage 500%", "2", "10", "3", "50"};
+    const std::vector<std::string> shown = {h.baseHp->text,      h.baseFix->text,   h.ownTurret->text,
+                                            h.turretAtk->text,   h.cannonAtk->text, h.turretAs->text,
+                                            h.turretRange->text, h.cannonAs->text,  h.cannonReach->text};
     EXPECT_EQ(shown, zero);
     DM::isEnglish(false);
     DM::baseHp(30);
@@ -142,11 +142,14 @@ TEST_F(BaseShops, FullBuildingLinesCostWhatTheyShouldAndStopAtTheirCaps) {
     const Case cases[] = {
         {"tower", &B::BlueTowerUpgrade, &B::BuildBlueTower, P::blueRubyTowerUpgrade, 31000, 16, "2900",
          &B::towerUpCost},
-        {"station", &B::CosmicStationUpgrade, &B::BuildCosmicStation, P::cosmicStationUpgrade, 45000, 15, "4500",
-         &B::cosmicStationUpCost},
-        {"lab", &B::MysticLabUp, &B::BuildMysticLab, P::mysticLabUpgrade, 82500, 15, "8500", &B::mysticLabUpCost},
-        {"cosmic stores", &B::BuildCosmicStore, nullptr, P::cosmicStore, 55000, 5, "20000", &B::cosmicStoreCost},
-        {"mystic stores", &B::BuildMysticStore, nullptr, P::mysticStore, 100000, 5, "35000", &B::mysticStoreCost},
+        {"station", &B::CosmicStationUpgrade, &B::BuildCosmicStation, P::cosmicStationUpgrade, 45000, 15,
+         "4500", &B::cosmicStationUpCost},
+        {"lab", &B::MysticLabUp, &B::BuildMysticLab, P::mysticLabUpgrade, 82500, 15, "8500",
+         &B::mysticLabUpCost},
+        {"cosmic stores", &B::BuildCosmicStore, nullptr, P::cosmicStore, 55000, 5, "20000",
+         &B::cosmicStoreCost},
+        {"mystic stores", &B::BuildMysticStore, nullptr, P::mysticStore, 100000, 5, "35000",
+         &B::mysticStoreCost},
         {"weapon lab", &B::BuildWeaponLab, nullptr, P::weaponLab, 22500, 2, "22500", &B::weaponLabCost},
     };
     for (const Case& c : cases) {

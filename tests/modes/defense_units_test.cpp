@@ -90,7 +90,8 @@ TEST_F(DefenceUnits, PenetrationLowersDefenceOnceNeverBelowZero) {
         bool lightSword;
         std::int64_t def;
     };
-    for (const Case& c : {Case{10, false, 900}, Case{10, true, 600}, Case{100, false, 0}, Case{150, false, 0}}) {
+    for (const Case& c :
+         {Case{10, false, 900}, Case{10, true, 600}, Case{100, false, 0}, Case{150, false, 0}}) {
         store->DeleteAll();
         DM::penetrante(c.penetration);
         DM::ownLightSword(c.lightSword);
@@ -137,7 +138,8 @@ TEST_F(DefenceUnits, MonstersGoForTheNearestDefenderAndBossesForTheFarthest) {
         unit->atk = 7;
         battle::StateBase* soldier = Defender("Soldier", {3, 0, 0});
         battle::StateBase* base = Defender("Base", {8, 0, 0});
-        unit->detected = {engine::Handle<battle::StateBase>(soldier), engine::Handle<battle::StateBase>(base)};
+        unit->detected = {engine::Handle<battle::StateBase>(soldier),
+                          engine::Handle<battle::StateBase>(base)};
         Run(1.2);  // the first blow is ready one interval after the start
         ASSERT_NE(attack->targetState.Get(), nullptr);
         EXPECT_EQ(attack->targetState->object().Name(), c.target);
@@ -197,7 +199,8 @@ TEST_F(DefenceUnits, TheBaseRepairsEverySecondUpToItsMaximum) {
         std::int32_t fix;
     };
     // Levels no purchase can reach read as 0.
-    for (const Case& c : {Case{0, 4, 100, 4}, Case{30, 10, 1000, 10}, Case{31, 11, 100, 0}, Case{-2, -1, 100, 0}}) {
+    for (const Case& c :
+         {Case{0, 4, 100, 4}, Case{30, 10, 1000, 10}, Case{31, 11, 100, 0}, Case{-2, -1, 100, 0}}) {
         SCOPED_TRACE(c.hpLevel);
         store->DeleteAll();
         EntryStats();
