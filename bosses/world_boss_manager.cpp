@@ -64,17 +64,17 @@ engine::Routine WorldBossArena::StartCountdown() {
     armed_ = true;
 }
 
+const engine::MethodTable& WorldBossArena::Methods() const {
+    static const engine::MethodTable t =
+        engine::MethodTable(&Behaviour::Methods()).Add("StopBGM", &WorldBossArena::StopBGM);
+    return t;
+}
+
 void WorldBossArena::StopBGM() {
     if (auto* audio = audioPlayer.Get()) audio->Stop();
 }
 
 // The Command Ship ---------------------------------------------------------------------------
-
-const engine::MethodTable& WorldBossManager::Methods() const {
-    static const engine::MethodTable t =
-        engine::MethodTable(&Behaviour::Methods()).Add("StopBGM", &WorldBossArena::StopBGM);
-    return t;
-}
 
 int WorldBossManager::Difficulty() const {
     return DataManager::crtCommandShipDifficulty();
@@ -94,12 +94,6 @@ void WorldBossManager::Arm(int difficulty) {
 }
 
 // The Battle Roid ----------------------------------------------------------------------------
-
-const engine::MethodTable& WorldBossManager2::Methods() const {
-    static const engine::MethodTable t =
-        engine::MethodTable(&Behaviour::Methods()).Add("StopBGM", &WorldBossArena::StopBGM);
-    return t;
-}
 
 int WorldBossManager2::Difficulty() const {
     return DataManager::crtBattleRoidDifficulty();

@@ -35,6 +35,7 @@ class WorldBossArena : public engine::Behaviour {
     bool Armed() const { return armed_; }
 
     void OnTriggerEnter(engine::Collider& other) override;
+    const engine::MethodTable& Methods() const override;
 
   protected:
     void OnCreate() override;
@@ -62,8 +63,6 @@ class WorldBossManager : public WorldBossArena {
     // Objects whose capsule collider is switched on with the ship's own.
     engine::Handle<engine::Object> commandShipCollider, hardCommandShipCollider, veryHardCommandShipCollider;
 
-    const engine::MethodTable& Methods() const override;
-
   protected:
     int Difficulty() const override;
     engine::Object* Boss(int difficulty) const override;
@@ -81,8 +80,6 @@ class WorldBossManager2 : public WorldBossArena {
 
     engine::Handle<engine::Object> mech, hardMech, veryHardMech;
     engine::Handle<engine::CapsuleCollider> visionCollider, hardVisionCollider, veryHardVisionCollider;
-
-    const engine::MethodTable& Methods() const override;
 
   protected:
     int Difficulty() const override;

@@ -16,6 +16,7 @@
 #include "scenes/run_services.h"
 #include "scenes/stage_scene.h"
 #include "scenes/stage_table.h"
+#include "scenes/ui_element.h"
 #include "scenes/unit_parts.h"
 #include "scenes/world_boss_table.h"
 #include "state/data_manager.h"
@@ -25,15 +26,6 @@ namespace scenes {
 namespace {
 
 using engine::Object;
-
-Object* UiElement(engine::World& w, engine::Transform& parent, const char* name, engine::Vector2 at,
-                  engine::Vector2 size) {
-    Object* o = w.CreateObject(name, &parent);
-    auto* r = o->AddComponent<engine::RectTransform>();
-    r->SetSizeDelta(size);
-    r->SetAnchoredPosition(at);
-    return o;
-}
 
 // The soldier's body in the arenas: a solid capsule tagged "Player" on the layer "PlayerChild",
 // which the bosses' blasts and homing bombs look for (its detection volume is a wide trigger).

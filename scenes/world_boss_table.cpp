@@ -132,17 +132,8 @@ std::optional<WorldBossTable> ParseWorldBossTable(std::string_view json, std::st
 }
 
 bool LoadWorldBossTableFile(const std::filesystem::path& path) {
-    const std::optional<std::string> text = ReadTableFile(path);
-    if (!text) {
-        engine::LogError("world boss table: cannot read " + path.string());
-        return false;
-    }
-    std::string error;
-    auto table = ParseWorldBossTable(*text, error);
-    if (!table) {
-        engine::LogError("world boss table: " + error);
-        return false;
-    }
+    auto table = LoadTableFile(path, "world boss table", &ParseWorldBossTable);
+    if (!table) return false;
     Installed() = std::move(table);
     return true;
 }
