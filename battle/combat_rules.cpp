@@ -52,12 +52,6 @@ std::int32_t ScaledPayout(float factor, std::int32_t amount) {
     return engine::ToInt32Saturating(engine::RoundHalfEven(factor * static_cast<float>(amount)));
 }
 
-std::int32_t StoneFee(std::int32_t base) {
-    const float factor = 1.0f - 0.1f * static_cast<float>(state::DataManager::mysticStore());
-    const std::int32_t fee = ScaledPayout(factor, base);
-    return fee < 0 ? 0 : fee;
-}
-
 float PenetrationPercent() {
     float p = state::DataManager::penetrante();
     if (state::DataManager::ownLightSword()) p += 30;

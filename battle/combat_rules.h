@@ -43,10 +43,6 @@ std::size_t TableRow(std::span<const std::int32_t> bounds, std::int32_t roll);
 // (payout multipliers of buildings and events).
 std::int32_t ScaledPayout(float factor, std::int32_t amount);
 
-// A mystic-stone fee after the mystic stores' discount: (1 − 0.1 × stores) × base in single
-// precision, nearest integer with halves to even; never below 0 (a stored count past ten stores).
-std::int32_t StoneFee(std::int32_t base);
-
 // The soldier's penetration percent: stored, plus 30 with the light sword.
 float PenetrationPercent();
 // def − (p × def / 100 in single precision, truncated to 32 bits), never below 0.

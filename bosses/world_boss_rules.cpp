@@ -1,6 +1,6 @@
 #include "bosses/world_boss_rules.h"
 
-#include "battle/combat_rules.h"
+#include "battle/stone_fee.h"
 #include "engine/math/checked.h"
 #include "state/data_manager.h"
 
