@@ -1,6 +1,7 @@
 #include "services/web_addresses.h"
 
 #include "engine/settings/settings.h"
+#include "state/time_manager.h"
 
 namespace services {
 namespace {
@@ -12,6 +13,10 @@ std::string& LocalBase() {
 bool StartsWith(std::string_view s, std::string_view prefix) {
     return s.substr(0, prefix.size()) == prefix;
 }
+
+// The date source lives in the stored state, which does not know the server's addresses.
+const engine::Subscription answerTimeUrl =
+    state::TimeManager::DefaultUrlAsked().Subscribe([](std::string& url) { url = WebUrl("web.timeUrl", "/time"); });
 }  // namespace
 
 void SetLocalServerBase(std::string base) {
@@ -30,16 +35,6 @@ std::string WebUrl(std::string_view settingKey, std::string_view defaultPath) {
     while (!base.empty() && base.back() == '/') base.pop_back();
     if (!value.empty() && value.front() != '/') value.insert(value.begin(), '/');
     return base + value;
-}
-
-bool IsAllowedGameUrl(std::string_view url) {
-    if (StartsWith(url, "https://")) return url.size() > 8;
-    if (!StartsWith(url, "http://")) return false;
-    std::string_view rest = url.substr(7);
-    std::string_view host = rest.substr(0, rest.find_first_of(":/?#"));
-    if (StartsWith(rest, "[")) host = rest.substr(0, rest.find(']') + 1);
-    const bool ipv4Literal = !host.empty() && host.find_first_not_of("0123456789.") == std::string_view::npos;
-    return host == "localhost" || host == "[::1]" || (ipv4Literal && StartsWith(host, "127."));
 }
 
 }  // namespace services
