@@ -1,5 +1,6 @@
 #include "services/web_addresses.h"
 
+#include "engine/http/url_rule.h"
 #include "engine/settings/settings.h"
 #include "state/time_manager.h"
 
@@ -35,6 +36,10 @@ std::string WebUrl(std::string_view settingKey, std::string_view defaultPath) {
     while (!base.empty() && base.back() == '/') base.pop_back();
     if (!value.empty() && value.front() != '/') value.insert(value.begin(), '/');
     return base + value;
+}
+
+bool IsAllowedGameUrl(std::string_view url) {
+    return engine::IsHttpsOrLoopbackHttp(url);
 }
 
 }  // namespace services

@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/http/url_policy.h"
-
 namespace services {
 
 // Addresses of the game's web server (date, version text, event multipliers, support switch,
@@ -19,8 +17,6 @@ std::string WebUrl(std::string_view settingKey, std::string_view defaultPath);
 
 // Only https, or plain http to a loopback address, may be fetched: a remote answer over plain http
 // could be changed on the way.
-inline bool IsAllowedGameUrl(std::string_view url) {
-    return engine::IsHttpsOrLoopbackHttp(url);
-}
+bool IsAllowedGameUrl(std::string_view url);
 
 }  // namespace services

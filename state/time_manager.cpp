@@ -4,7 +4,7 @@
 
 #include "engine/core/world.h"
 #include "engine/http/http_request.h"
-#include "engine/http/url_policy.h"
+#include "engine/http/url_rule.h"
 #include "engine/log.h"
 #include "engine/platform/platform.h"
 
