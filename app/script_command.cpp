@@ -21,6 +21,7 @@
 #include "engine/text/number_text.h"
 #include "scenes/scene_catalog.h"
 #include "scenes/defence_table.h"
+#include "scenes/showcase_table.h"
 #include "scenes/stage_table.h"
 #include "scenes/support_units.h"
 #include "scenes/world_boss_table.h"
@@ -235,6 +236,7 @@ int RunScript(const Options& options) {
     scenes::LoadSupportUnitTableFile(Session::GameDataDir() / "support_units.json");
     scenes::LoadDefenceTableFile(Session::GameDataDir() / "defence.json");
     scenes::LoadWorldBossTableFile(Session::GameDataDir() / "world_bosses.json");
+    scenes::LoadShowcaseTableFile(Session::GameDataDir() / "showcase.json");
     texts::LoadTextTables(Session::GameDataDir() / "texts");  // without them every screen stays Korean (logged)
     session.StartLocalServer();
     auto inner = engine::platform::Install(std::unique_ptr<engine::HttpClient>());

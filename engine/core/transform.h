@@ -44,6 +44,8 @@ class Transform {
     Vector3 InverseTransformPoint(Vector3 world) const;
     // Moves along the object's own axes.
     void Translate(Vector3 localDelta) { SetPosition(Position() + Rotation() * localDelta); }
+    // Turns about the object's own axes by Euler angles in degrees (applied after its rotation).
+    void Rotate(Vector3 localEulerDeg) { localRotation_ = localRotation_ * Quaternion::Euler(localEulerDeg); }
     void LookAt(Vector3 worldPoint);
 
     Transform* Parent() const { return parent_; }

@@ -37,6 +37,21 @@ void CollectTexts(Object& o, std::vector<Text*>& out) {
     for (Transform* child : o.transform().Children()) CollectTexts(child->object(), out);
 }
 
+// Walks the path past objects whose destroy is pending, so a panel rebuilt in the same frame
+// is found under its name at once.
+Object* FindLiveBelow(Object& from, std::string_view path) {
+    if (path.empty()) return &from;
+    auto slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    for (Transform* child : from.transform().Children()) {
+        Object& o = child->object();
+        if (o.DestroyRequested() || o.Name() != part) continue;
+        if (Object* found = FindLiveBelow(o, rest)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Object* UiDriver::Find(std::string_view path) const {
@@ -46,8 +61,7 @@ Object* UiDriver::Find(std::string_view path) const {
     std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     for (Object* root : Roots(world_)) {
         if (root->Name() != rootName) continue;
-        Transform* found = root->transform().Find(rest);
-        if (found && !found->object().DestroyRequested()) return &found->object();
+        if (Object* found = FindLiveBelow(*root, rest)) return found;
     }
     return nullptr;
 }

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -48,6 +50,19 @@ TEST_F(Objects, WorldPositionFollowsTheParent) {
     child->transform().SetPosition({0, 0, 0});
     EXPECT_NEAR(child->transform().LocalPosition().x, 0, 1e-5);
     EXPECT_NEAR(child->transform().LocalPosition().z, -10, 1e-5);
+}
+
+// A turn about the object's own axes: after a yaw of 90, a pitch turns about the turned x axis.
+TEST_F(Objects, RotateTurnsAboutTheObjectsOwnAxes) {
+    Object* o = Make("o");
+    o->transform().SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    o->transform().Rotate({-30, 0, 0});
+    const Vector3 forward = o->transform().Forward();
+    EXPECT_NEAR(forward.x, std::cos(30 * 3.14159265f / 180), 1e-5);
+    EXPECT_NEAR(forward.y, 0.5f, 1e-5);
+    EXPECT_NEAR(forward.z, 0, 1e-5);
+    o->transform().Rotate({30, 0, 0});
+    EXPECT_NEAR(Angle(o->transform().Rotation(), Quaternion::Euler(0, 90, 0)), 0, 1e-2);
 }
 
 TEST_F(Objects, ComponentLookupsInChildrenParentsAndDescendants) {

@@ -104,6 +104,14 @@ TEST_F(Driver, PressIsRefusedUnlessTheButtonIsUsable) {
     EXPECT_EQ(ui.LastError(), "'Canvas/Panel/Label' has no button");
 }
 
+// A panel destroyed and rebuilt under the same name in one frame: the path finds the new one.
+TEST_F(Driver, PathsSkipObjectsWhoseDestroyIsPending) {
+    world.Destroy(&button->object());
+    EXPECT_EQ(ui.Find("Canvas/Panel/Button"), nullptr);
+    auto* rebuilt = Child("Button")->AddComponent<Button>();
+    EXPECT_EQ(ui.FindWidget<Button>("Canvas/Panel/Button"), rebuilt);
+}
+
 TEST_F(Driver, SetsTogglesChoosesEntriesAndTypes) {
     std::vector<std::string> heard;
     toggle->onValueChanged.AddListener([&](bool on) { heard.push_back(on ? "on" : "off"); });
