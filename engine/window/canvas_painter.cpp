@@ -20,6 +20,16 @@ Color Times(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
+bool Overlaps(Box a, Box b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+Box Within(Box a, Box b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
 // The tint a widget's state gives its picture.
 Color TintOf(const Selectable& s, const UiFocus& focus) {
     if (!s.IsUsable()) return s.tints.disabled;
@@ -39,6 +49,8 @@ void CanvasPainter::Draw(const UiLayout& layout, const UiFocus& focus) {
 
     std::optional<Box> clip;
     for (const UiItem& item : layout.Items()) {
+        // Pages of a paged view that are out of sight are not drawn at all.
+        if (item.clip && !Overlaps(item.box, *item.clip)) continue;
         if (item.clip.has_value() != clip.has_value() ||
             (clip && (clip->x != item.clip->x || clip->y != item.clip->y || clip->w != item.clip->w))) {
             clip = item.clip;
@@ -119,7 +131,8 @@ void CanvasPainter::DrawItem(const UiItem& item, const UiFocus& focus,
         // A label on an automatic cell takes the cell's height as its size.
         const int size = item.autoPlaced ? std::max(px, static_cast<int>(b.h * 0.45f)) : px;
         if (auto ink = painter_.Text(text->text, size, text->color, b))
-            texts_.push_back(DrawnText{Handle<Object>(const_cast<Object*>(&o)), b, *ink});
+            texts_.push_back(DrawnText{Handle<Object>(const_cast<Object*>(&o)), item.clip ? Within(b, *item.clip) : b,
+                                       *ink});
     }
 }
 

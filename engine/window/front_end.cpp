@@ -49,6 +49,10 @@ void FrontEnd::SyncScreen() {
     if (screenW_ != Camera::ScreenWidth() || screenH_ != Camera::ScreenHeight()) Camera::SetScreenSize(screenW_, screenH_);
 }
 
+std::uint32_t FrontEnd::WindowId() const {
+    return SDL_GetWindowID(display_->window());
+}
+
 Point FrontEnd::ToWindow(Point screen) const {
     float sx = 1, sy = 1;
     SDL_RenderGetScale(display_->renderer(), &sx, &sy);

@@ -50,6 +50,8 @@ class FrontEnd {
     // to its own pixels, keeping the aspect.
     int Width() const { return screenW_; }
     int Height() const { return screenH_; }
+    // The window's id in SDL's events (tests push events with it).
+    std::uint32_t WindowId() const;
     // Where a point of the game's screen (from the top-left) lands in the window's pixels.
     Point ToWindow(Point screen) const;
 

@@ -14,7 +14,7 @@ Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(v * 255.0f));
 }
 
-constexpr int kSmallestText = 7;
+constexpr int kSmallestText = 9;  // smaller is not read on a phone
 constexpr int kLargestText = 160;
 constexpr std::uint64_t kTextLifetimeFrames = 240;
 
