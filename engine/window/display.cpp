@@ -14,7 +14,11 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options, std::strin
     if (!options.driver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, options.driver.c_str());
     const bool offscreen = options.driver == "offscreen";
     // A window nobody sees draws in memory; SDL's own choice may be a GPU that is not there.
-    if (offscreen) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    if (offscreen) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        // Its frame goes to plain memory, not through a GPU texture (Mesa's software GL is slow).
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("no display");
     std::unique_ptr<Display> d(new Display());

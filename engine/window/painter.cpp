@@ -41,6 +41,7 @@ Painter::~Painter() {
 
 void Painter::Clear(Color c) {
     vertices_.clear();
+    translucent_ = false;
     SDL_Color s = ToSdl(c);
     SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, 255);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -48,8 +49,11 @@ void Painter::Clear(Color c) {
 }
 
 void Painter::Triangle(Point a, Point b, Point c, Color ca, Color cb, Color cc) {
-    for (auto [p, col] : {std::pair{a, ca}, std::pair{b, cb}, std::pair{c, cc}})
-        vertices_.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, ToSdl(col), SDL_FPoint{0, 0}});
+    for (auto [p, col] : {std::pair{a, ca}, std::pair{b, cb}, std::pair{c, cc}}) {
+        SDL_Color s = ToSdl(col);
+        translucent_ = translucent_ || s.a < 255;
+        vertices_.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, s, SDL_FPoint{0, 0}});
+    }
 }
 
 void Painter::Quad(Point a, Point b, Point c, Point d, Color col) {
@@ -98,8 +102,11 @@ void Painter::Clip(std::optional<Box> box) {
 
 void Painter::Flush() {
     if (vertices_.empty()) return;
+    // Opaque batches skip blending, which the software renderer does pixel by pixel.
+    SDL_SetRenderDrawBlendMode(renderer_, translucent_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
     vertices_.clear();
+    translucent_ = false;
 }
 
 TTF_Font* Painter::Font(int pixelSize) {

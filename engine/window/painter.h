@@ -79,6 +79,7 @@ class Painter {
     std::map<std::tuple<std::string, int, int>, Rendered> texts_;
     std::map<std::tuple<std::string, int, int, int>, int> fits_;  // text, size, box w, h -> size
     std::vector<SDL_Vertex> vertices_;
+    bool translucent_ = false;  // some vertex of the batch is not opaque
     std::uint64_t frame_ = 1;
 };
 
