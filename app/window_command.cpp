@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include <SDL.h>
+
 #include "app/commands.h"
 #include "app/session.h"
 #include "battle/autopilot.h"
@@ -14,6 +16,7 @@
 #include "scenes/stage_table.h"
 #include "scenes/support_units.h"
 #include "scenes/window_look.h"
+#include "scenes/world_boss_table.h"
 
 // quarnix window, quarnix shot, and the game started without a command: the game in a window.
 namespace app {
@@ -25,6 +28,7 @@ struct WindowOptions {
     int height = 720;
     double seconds = 1;  // shot: game seconds before the picture
     bool autopilot = false;
+    std::string hold;  // shot: a key held down through the window from the start (w: walk up)
     std::string out;
 };
 
@@ -56,6 +60,10 @@ std::optional<std::string> ParseWindow(const std::vector<std::string>& args, boo
             if (!v || r.ec != std::errc() || r.ptr != v->data() + v->size() || !(s >= 0) || s > 3600)
                 return "--seconds needs game seconds from 0 to 3600";
             out.seconds = s;
+        } else if (shot && a == "--hold") {
+            const std::string* v = next();
+            if (!v || SDL_GetKeyFromName(v->c_str()) == SDLK_UNKNOWN) return "--hold needs a key name (w, left, space)";
+            out.hold = *v;
         } else if (shot && a == "--autopilot") {
             out.autopilot = true;
         } else if (shot && a == "--out") {
@@ -85,32 +93,39 @@ int SceneIndex(const engine::SceneRegistry& scenes, const std::string& scene) {
     return entry ? entry->index : -1;
 }
 
-// The game's tables and the look, read before any scene; the reason on stderr when one fails.
-std::optional<engine::window::Look> PrepareGame(const char* command) {
-    if (!scenes::LoadStageTableFile(Session::GameDataDir() / "stages.json") ||
-        !scenes::LoadSupportUnitTableFile(Session::GameDataDir() / "support_units.json")) {
-        std::fprintf(stderr, "quarnix %s: the game's tables cannot be read (see the log)\n", command);
-        return std::nullopt;
-    }
-    std::string error;
-    auto look = scenes::LoadWindowLookFile(Session::GameDataDir() / "window.json", error);
-    if (!look) std::fprintf(stderr, "quarnix %s: %s\n", command, error.c_str());
-    return look;
+// The game's tables, read before any scene; the reason on stderr when one fails.
+bool LoadTables(const char* command) {
+    if (scenes::LoadStageTableFile(Session::GameDataDir() / "stages.json") &&
+        scenes::LoadSupportUnitTableFile(Session::GameDataDir() / "support_units.json") &&
+        scenes::LoadWorldBossTableFile(Session::GameDataDir() / "world_bosses.json"))
+        return true;
+    std::fprintf(stderr, "quarnix %s: the game's tables cannot be read (see the log)\n", command);
+    return false;
 }
 
-// Opens the window and plays until it is closed; 1 when the window or the scene cannot be opened,
-// with `why` set for the first.
+// The window with the game's look; null with the reason in `why`.
+std::unique_ptr<engine::window::FrontEnd> OpenFrontEnd(const WindowOptions& win, bool offscreen, std::string* why) {
+    std::string error;
+    auto look = scenes::LoadWindowLookFile(Session::GameDataDir() / "window.json", error);
+    if (!look) {
+        *why = error;
+        return nullptr;
+    }
+    engine::window::FrontEndOptions fe;
+    fe.display = {win.width, win.height, "Quarnix", offscreen ? "offscreen" : "", !offscreen};
+    fe.look = std::move(*look);
+    fe.sound = !offscreen;
+    return engine::window::FrontEnd::Open(std::move(fe), why);
+}
+
+// Opens the window and plays until it is closed. Without a window: 1, with the reason in `why`.
 int PlayInWindow(const Options& options, const WindowOptions& win, std::string* why) {
+    // The display is tried first, so that a machine without one starts nothing else.
+    auto front = OpenFrontEnd(win, false, why);
+    if (!front) return 1;
     Session session(options);
     session.StartLocalServer();
-    auto look = PrepareGame("window");
-    if (!look) return 1;
-    engine::window::FrontEndOptions fe;
-    fe.display.width = win.width;
-    fe.display.height = win.height;
-    fe.look = std::move(*look);
-    auto front = engine::window::FrontEnd::Open(std::move(fe), why);
-    if (!front) return 1;
+    if (!LoadTables("window")) return 1;
     engine::World world;
     scenes::RegisterAllScenes(world.scenes());
     auto commit = session.CommitEachFrame(world);
@@ -143,24 +158,19 @@ int RunShot(const Options& options) {
     if (auto error = ParseWindow(options.rest, true, win)) {
         std::fprintf(stderr,
                      "quarnix shot: %s\nusage: quarnix shot --scene NAME|#INDEX [--seconds S] [--autopilot] "
-                     "--out FILE.png [--size WxH]\n",
+                     "[--hold KEY] --out FILE.png [--size WxH]\n",
                      error->c_str());
         return 2;
     }
-    Session session(options);
-    session.StartLocalServer();
-    auto look = PrepareGame("shot");
-    if (!look) return 1;
-    engine::window::FrontEndOptions fe;
-    fe.display = {win.width, win.height, "Quarnix", "offscreen", false};
-    fe.look = std::move(*look);
-    fe.sound = false;
     std::string why;
-    auto front = engine::window::FrontEnd::Open(std::move(fe), &why);
+    auto front = OpenFrontEnd(win, true, &why);
     if (!front) {
         std::fprintf(stderr, "quarnix shot: %s\n", why.c_str());
         return 1;
     }
+    Session session(options);
+    session.StartLocalServer();
+    if (!LoadTables("shot")) return 1;
     engine::World world;
     scenes::RegisterAllScenes(world.scenes());
     auto commit = session.CommitEachFrame(world);
@@ -171,9 +181,23 @@ int RunShot(const Options& options) {
     }
     std::optional<battle::Autopilot> pilot;
     if (win.autopilot) pilot.emplace(world);
-    // The game's frames at 60 a second, as the window would run them; only the last is drawn.
+    // The game's frames at 60 a second, as the window would run them; only the last is drawn,
+    // unless a held key must go through the window's events every frame.
     const float frame = 1.0f / 60;
-    while (world.clock().realTime < win.seconds) world.Frame(frame);
+    if (!win.hold.empty()) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = front->WindowId();
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.sym = SDL_GetKeyFromName(win.hold.c_str());
+        SDL_PushEvent(&e);
+    }
+    while (world.clock().realTime < win.seconds) {
+        if (win.hold.empty())
+            world.Frame(frame);
+        else
+            front->Step(world, frame);
+    }
     front->Step(world, frame);
     if (!front->SavePng(win.out, &why)) {
         std::fprintf(stderr, "quarnix shot: %s\n", why.c_str());
@@ -201,7 +225,7 @@ int RunDefault(const Options& options) {
 
 QX_COMMAND("window", "window [--scene NAME|#INDEX] [--size WxH]",
            "play in a window, from the title or the chosen scene", RunWindow);
-QX_COMMAND("shot", "shot --scene NAME|#INDEX [--seconds S] [--autopilot] --out FILE.png [--size WxH]",
+QX_COMMAND("shot", "shot --scene NAME|#INDEX [--seconds S] [--autopilot] [--hold KEY] --out FILE.png [--size WxH]",
            "draw one frame of a scene after S game seconds to a PNG, without a display", RunShot);
 
 }  // namespace app

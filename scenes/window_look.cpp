@@ -7,8 +7,12 @@
 #include "battle/crate_base.h"
 #include "battle/monster_state.h"
 #include "battle/player_state.h"
+#include "bosses/star_ship_state.h"
+#include "modes/mystic_units.h"
+#include "modes/temple_units.h"
 #include "engine/core/world.h"
 #include "engine/json/json.h"
+#include "engine/physics/capsule_collider.h"
 #include "engine/physics/collider.h"
 #include "scenes/table_reader.h"
 
@@ -50,13 +54,26 @@ std::optional<Voice::Wave> WaveNamed(const std::string& name) {
 
 }  // namespace
 
-UnitKind KindOf(const engine::Object& o) {
+namespace {
+
+std::optional<UnitKind> OwnKind(const engine::Object& o) {
     if (o.GetComponent<battle::PlayerState>()) return UnitKind::Soldier;
     if (o.CompareTag("Drone")) return UnitKind::Support;
-    if (o.GetComponent<battle::BossMonsterState>()) return UnitKind::Boss;
-    if (o.GetComponent<battle::MonsterState>()) return UnitKind::Monster;
+    if (o.GetComponent<battle::BossMonsterState>() || o.GetComponent<bosses::StarShipStateBase>() ||
+        o.GetComponent<modes::MysticBossState>() || o.GetComponent<modes::TempleBossState>())
+        return UnitKind::Boss;
     if (o.GetComponent<battle::CrateBase>()) return UnitKind::EnergyBox;
+    if (o.GetComponent<battle::StateBase>()) return UnitKind::Monster;
     if (o.CompareTag("Building")) return UnitKind::Building;
+    return std::nullopt;
+}
+
+}  // namespace
+
+// A part of a unit (the soldier's body in the boss arenas, a boss's turret) is of its unit's kind.
+UnitKind KindOf(const engine::Object& o) {
+    for (const engine::Transform* t = &o.transform(); t; t = t->Parent())
+        if (auto kind = OwnKind(t->object())) return *kind;
     return UnitKind::Other;
 }
 
@@ -103,10 +120,37 @@ std::optional<Look> ParseWindowLook(const std::string& text, std::string& error)
         return color(KindOf(c.object()));
     };
     look.standIns = [=](const engine::World& world, std::vector<engine::window::StandIn>& out) {
-        for (battle::PlayerState* s : world.FindAll<battle::PlayerState>()) {
-            const engine::Transform& t = s->transform();
-            out.push_back({t.Position(), t.Forward(), soldierRadius, soldierHeight, color(UnitKind::Soldier),
-                           engine::Handle<engine::Object>(&s->object())});
+        for (battle::StateBase* unit : world.FindAll<battle::StateBase>()) {
+            const engine::Object& o = unit->object();
+            const engine::Transform& t = o.transform();
+            // A unit with a live solid of its own (or of a part, as the soldier's body in the
+            // boss arenas) is drawn from it; one whose body is switched off (a boss before its
+            // countdown ends) stands as that body; the soldier, whose only volume is its
+            // detection trigger, stands in the look's size.
+            bool solid = false;
+            const engine::CapsuleCollider* resting = nullptr;
+            auto look = [&](const engine::Object& part) {
+                for (const engine::Collider* c : part.GetComponents<engine::Collider>()) {
+                    if (c->isTrigger || c->DestroyRequested()) continue;
+                    if (c->Live())
+                        solid = true;
+                    else if (auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(c); capsule && !resting)
+                        resting = capsule;
+                }
+            };
+            look(o);
+            for (const engine::Transform* child : t.Children())
+                if (child->object().ActiveSelf()) look(child->object());
+            if (solid) continue;
+            const UnitKind kind = KindOf(o);
+            if (resting) {
+                const float scale = std::max(t.LossyScale().x, t.LossyScale().z);
+                out.push_back({t.Position(), t.Forward(), resting->radius * scale, resting->height * scale, color(kind),
+                               engine::Handle<engine::Object>(const_cast<engine::Object*>(&o))});
+            } else if (kind == UnitKind::Soldier) {
+                out.push_back({t.Position(), t.Forward(), soldierRadius, soldierHeight, color(kind),
+                               engine::Handle<engine::Object>(const_cast<engine::Object*>(&o))});
+            }
         }
         for (engine::Object* o : world.FindAllWithTag("Drone")) {
             if (!o->ActiveInHierarchy() || o->transform().Parent()) continue;

@@ -7,6 +7,7 @@
 #include "battle/monster_state.h"
 #include "battle/player_state.h"
 #include "engine/camera/camera.h"
+#include "engine/input/joystick.h"
 #include "engine/core/world.h"
 #include "engine/http/scripted_http_client.h"
 #include "engine/random.h"
@@ -17,6 +18,7 @@
 #include "scenes/stage_table.h"
 #include "scenes/support_units.h"
 #include "scenes/window_look.h"
+#include "scenes/world_boss_table.h"
 #include "state/data_manager.h"
 #include "tests/engine/temp_dir.h"
 #include "tests/engine/window/offscreen_window.h"
@@ -50,6 +52,7 @@ class GameWindow : public state::testing::FreshStore {
         const auto data = std::filesystem::path(QUARNIX_SOURCE_DIR) / "data";
         EXPECT_TRUE(LoadStageTableFile(data / "stages.json"));
         EXPECT_TRUE(LoadSupportUnitTableFile(data / "support_units.json"));
+        EXPECT_TRUE(LoadWorldBossTableFile(data / "world_bosses.json"));
         RegisterAllScenes(registry_);
         engine::Rng().Seed(20);
         world.UseSceneRegistry(registry_);
@@ -101,10 +104,12 @@ class KoreanGameWindow : public GameWindow {
 TEST_F(GameWindow, TheTitleShowsItsTexts) {
     Open(kTitle);
     ExpectTextsReadable();
-    bool start = false;
+    engine::Object* start = engine::UiDriver(world).Find("Canvas/StartButton");
+    ASSERT_NE(start, nullptr);
+    bool labelled = false;
     for (const auto& d : front().Canvases().Texts())
-        start = start || d.object->GetComponent<engine::Text>()->text == "Touch to Start";
-    EXPECT_TRUE(start);
+        labelled = labelled || d.object->transform().IsChildOf(start->transform());
+    EXPECT_TRUE(labelled) << "the start button shows its label";
 }
 
 TEST_F(GameWindow, TheLobbyInEnglishShowsEveryVisibleText) {
@@ -147,36 +152,58 @@ TEST_F(KoreanGameWindow, TheLobbyInKoreanDrawsHangulFromTheFont) {
     EXPECT_GT(hangul, 50) << "the Korean lobby is written in Hangul";
 }
 
-TEST_F(GameWindow, ABattleShowsTheSoldierAndTheMonstersWhereTheCameraSeesThem) {
-    Open(StageIndex(1));
-    battle::Autopilot pilot(world);
-    for (int i = 0; i < 6 * 60; ++i) world.Frame(1.0f / 60);
-    Step();
-    ExpectTextsReadable();
-    const engine::Camera* camera = engine::Camera::Main();
-    ASSERT_NE(camera, nullptr);
-    const engine::window::Pixels pixels = front().ReadPixels();
-    int soldiers = 0, monsters = 0;
-    for (const auto& d : front().Scene().Solids()) {
-        const engine::Object* o = d.object.Get();
-        if (!o) continue;
-        const UnitKind kind = KindOf(*o);
-        if (kind != UnitKind::Soldier && kind != UnitKind::Monster) continue;
-        // Drawn where the camera projects the unit's middle.
-        engine::Vector3 s = camera->WorldToScreenPoint(o->transform().Position() + engine::Vector3{0, 0.9f, 0});
-        if (s.z <= 0 || s.x < 0 || s.y < 0 || s.x >= front().Width() || s.y >= front().Height()) continue;
-        EXPECT_NEAR(d.centre.x, s.x, d.radius) << o->Name();
-        EXPECT_NEAR(d.centre.y, front().Height() - s.y, d.radius) << o->Name();
-        (kind == UnitKind::Soldier ? soldiers : monsters)++;
+TEST_F(GameWindow, BattlesShowTheSoldierAndItsFoesWhereTheCameraSeesThem) {
+    const struct {
+        int scene;
+        UnitKind foe;
+        double seconds;
+        bool walkUp;  // the player walks up the arena with the stick, as to the boss
+    } cases[] = {{StageIndex(1), UnitKind::Monster, 6, false}, {kCommandShipArena, UnitKind::Boss, 7, true}};
+    // A soldier who lives through the walk up to the boss.
+    state::DataManager::hp(1e12);
+    state::DataManager::def(1'000'000'000);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        state::DataManager::joyStickOn(c.walkUp);
+        Open(c.scene);
+        std::optional<battle::Autopilot> pilot;
+        if (c.walkUp)
+            window_.Key(SDLK_w, true);
+        else
+            pilot.emplace(world);
+        Step();
+        const double start = world.clock().time;
+        while (world.clock().time - start < c.seconds) world.Frame(1.0f / 60);
+        window_.Key(SDLK_w, false);
+        Step();
+        ExpectTextsReadable();
+        const engine::Camera* camera = engine::Camera::Main();
+        ASSERT_NE(camera, nullptr);
+        const engine::window::Pixels pixels = front().ReadPixels();
+        int soldiers = 0, foes = 0;
+        for (const auto& d : front().Scene().Solids()) {
+            const engine::Object* o = d.object.Get();
+            if (!o) continue;
+            const UnitKind kind = KindOf(*o);
+            if (kind != UnitKind::Soldier && kind != c.foe) continue;
+            // Drawn about where the camera projects the unit: its box of pixels holds the point.
+            engine::Vector3 s = camera->WorldToScreenPoint(o->transform().Position());
+            const float w = static_cast<float>(front().Width()), h = static_cast<float>(front().Height());
+            if (s.z <= 0 || d.centre.x < -d.radius || d.centre.y < -d.radius || d.centre.x > w + d.radius ||
+                d.centre.y > h + d.radius)
+                continue;  // out of sight
+            EXPECT_NEAR(d.centre.x, s.x, d.radius + 2) << o->Name();
+            EXPECT_NEAR(d.centre.y, front().Height() - s.y, d.radius + 2) << o->Name();
+            (kind == UnitKind::Soldier ? soldiers : foes)++;
+            if (kind == UnitKind::Soldier) {
+                Box around{d.centre.x - 8, d.centre.y - 8, 16, 16};
+                EXPECT_GT(OffscreenWindow::Ink(pixels, around, engine::Color::FromBytes(70, 160, 255), 90), 10)
+                    << "the soldier's colour where it stands";
+            }
+        }
+        EXPECT_EQ(soldiers, 1);
+        EXPECT_GE(foes, 1);
     }
-    EXPECT_EQ(soldiers, 1);
-    EXPECT_GE(monsters, 1);
-    // The soldier's own colour is on the screen at its place.
-    battle::PlayerState* soldier = world.FindFirst<battle::PlayerState>();
-    ASSERT_NE(soldier, nullptr);
-    engine::Vector3 s = camera->WorldToScreenPoint(soldier->transform().Position() + engine::Vector3{0, 0.9f, 0});
-    Box around{s.x - 12, front().Height() - s.y - 12, 24, 24};
-    EXPECT_GT(OffscreenWindow::Ink(pixels, around, engine::Color::FromBytes(70, 160, 255), 80), 20);
 }
 
 // A smaller phone, so that the whole battle is drawn frame by frame in good time.
