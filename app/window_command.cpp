@@ -118,6 +118,19 @@ std::unique_ptr<engine::window::FrontEnd> OpenFrontEnd(const WindowOptions& win,
     return engine::window::FrontEnd::Open(std::move(fe), why);
 }
 
+// Loads the game's tables, then the chosen scene into the world; 0, or the exit status with the
+// reason on stderr.
+int OpenScene(engine::World& world, const WindowOptions& win, const char* command) {
+    if (!LoadTables(command)) return 1;
+    scenes::RegisterAllScenes(world.scenes());
+    const int index = SceneIndex(world.scenes(), win.scene);
+    if (index < 0 || !world.LoadSceneNow(index)) {
+        std::fprintf(stderr, "quarnix %s: no scene %s in the build\n", command, win.scene.c_str());
+        return 2;
+    }
+    return 0;
+}
+
 // Opens the window and plays until it is closed. Without a window: 1, with the reason in `why`.
 int PlayInWindow(const Options& options, const WindowOptions& win, std::string* why) {
     // The display is tried first, so that a machine without one starts nothing else.
@@ -125,15 +138,9 @@ int PlayInWindow(const Options& options, const WindowOptions& win, std::string* 
     if (!front) return 1;
     Session session(options);
     session.StartLocalServer();
-    if (!LoadTables("window")) return 1;
     engine::World world;
-    scenes::RegisterAllScenes(world.scenes());
     auto commit = session.CommitEachFrame(world);
-    const int index = SceneIndex(world.scenes(), win.scene);
-    if (index < 0 || !world.LoadSceneNow(index)) {
-        std::fprintf(stderr, "quarnix window: no scene %s in the build\n", win.scene.c_str());
-        return 2;
-    }
+    if (int rc = OpenScene(world, win, "window")) return rc;
     front->Run(world);
     // Closing the window is the game quitting: what the frame left unsaved is written now.
     engine::Prefs().CommitPending();
@@ -170,15 +177,9 @@ int RunShot(const Options& options) {
     }
     Session session(options);
     session.StartLocalServer();
-    if (!LoadTables("shot")) return 1;
     engine::World world;
-    scenes::RegisterAllScenes(world.scenes());
     auto commit = session.CommitEachFrame(world);
-    const int index = SceneIndex(world.scenes(), win.scene);
-    if (index < 0 || !world.LoadSceneNow(index)) {
-        std::fprintf(stderr, "quarnix shot: no scene %s in the build\n", win.scene.c_str());
-        return 2;
-    }
+    if (int rc = OpenScene(world, win, "shot")) return rc;
     std::optional<battle::Autopilot> pilot;
     if (win.autopilot) pilot.emplace(world);
     // The game's frames at 60 a second, as the window would run them; only the last is drawn,

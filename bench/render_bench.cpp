@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "battle/autopilot.h"
+#include "bench/strong_soldier.h"
 #include "engine/core/world.h"
 #include "engine/device/device.h"
 #include "engine/platform/platform.h"
@@ -21,8 +22,6 @@
 
 namespace {
 
-using DM = state::DataManager;
-
 // Stage 20 at the fastest spawn speed with a soldier that holds out, after 10 s of warm-up; then
 // frames of the same battle, each timed twice: the headless frame (the world's step alone) and
 // the rendered frame (drawing the world and the HUD at 1280x720 on the software renderer, under
@@ -36,12 +35,7 @@ void BM_Stage20RenderedFrame(benchmark::State& state) {
         state.SkipWithError("the game's tables cannot be read");
         return;
     }
-    engine::InstallPreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
-    state::SecurityPlayerPrefs::Configure(state::SecurityKeys::FromSettings());
-    DM::hp(1e18);
-    DM::def(4'000'000'000);
-    DM::atk(8'000'000'000'000);
-    engine::Prefs().SetInt("SpawnSpd", 5);
+    bench::StrongSoldier();
     engine::LocalDeviceConfig device = engine::LocalDeviceConfig::ForLanguage("English");
     device.screen = {1280, 720};
     engine::platform::Install(std::unique_ptr<engine::Device>(std::make_unique<engine::LocalDevice>(device)));
