@@ -20,6 +20,7 @@
 #include "engine/settings/settings.h"
 #include "engine/text/number_text.h"
 #include "scenes/scene_catalog.h"
+#include "scenes/side_mode_table.h"
 #include "scenes/stage_table.h"
 #include "scenes/support_units.h"
 #include "services/game_web_server.h"
@@ -230,6 +231,7 @@ int RunScript(const Options& options) {
     // Stage scenes are built from the stage and support unit tables; without them they open empty (logged).
     scenes::LoadStageTableFile(Session::GameDataDir() / "stages.json");
     scenes::LoadSupportUnitTableFile(Session::GameDataDir() / "support_units.json");
+    scenes::LoadSideModeTableFile(Session::GameDataDir() / "side_modes.json");
     session.StartLocalServer();
     auto inner = engine::platform::Install(std::unique_ptr<engine::HttpClient>());
     if (!inner)

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/json/json.h"
+#include "engine/log.h"
 #include "engine/math/vector3.h"
 
 namespace scenes {
@@ -79,16 +80,21 @@ class TableReader {
     engine::Vector3 Point(const char* name) {
         const engine::Json* v = Field(name);
         if (!v) return {};
+        return PointOf(*v, name);
+    }
+    // Three numbers within ±10,000 (an entry of a list of points, named by `what` in a fault).
+    engine::Vector3 PointOf(const engine::Json& v, const std::string& what) {
         engine::Vector3 p;
-        if (!v->is_array() || v->size() != 3) {
-            Fail(std::string(name) + " is not three numbers");
+        if (!error_.empty()) return p;
+        if (!v.is_array() || v.size() != 3) {
+            Fail(what + " is not three numbers");
             return p;
         }
         float* xyz[] = {&p.x, &p.y, &p.z};
         for (std::size_t i = 0; i < 3; ++i) {
-            auto d = engine::JsonToDouble((*v)[i]);
+            auto d = engine::JsonToDouble(v[i]);
             if (!d || !std::isfinite(*d) || std::fabs(*d) > 1e4) {
-                Fail(std::string(name) + " is not three numbers");
+                Fail(what + " is not three numbers");
                 return p;
             }
             *xyz[i] = static_cast<float>(*d);
@@ -118,6 +124,26 @@ inline std::optional<std::string> ReadTableFile(const std::filesystem::path& pat
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// Reads a balance table file whole with `parse` (text, error) -> optional table. A good table
+// replaces `installed`; otherwise the reason is logged under `what` and the installed one stays.
+template <class Table, class Parse>
+bool LoadTableFile(const std::filesystem::path& path, const std::string& what, Parse parse,
+                   std::optional<Table>& installed) {
+    const std::optional<std::string> text = ReadTableFile(path);
+    if (!text) {
+        engine::LogError(what + ": cannot read " + path.string());
+        return false;
+    }
+    std::string error;
+    std::optional<Table> table = parse(*text, error);
+    if (!table) {
+        engine::LogError(what + ": " + error);
+        return false;
+    }
+    installed = std::move(table);
+    return true;
 }
 
 }  // namespace scenes
