@@ -12,10 +12,6 @@ namespace scenes {
 namespace {
 
 using engine::Json;
-
-constexpr double kMaxStat = 1e300;
-constexpr std::int64_t kMaxInt64 = std::numeric_limits<std::int64_t>::max();
-constexpr std::int32_t kMaxChance = 10000;
 constexpr std::size_t kMaxUnits = 200;
 
 enum class Mode { Mystic, Temple };

@@ -9,15 +9,7 @@
 
 namespace scenes {
 
-namespace {
-
 using engine::Json;
-
-constexpr double kMaxStat = 1e300;
-constexpr std::int64_t kMaxInt64 = std::numeric_limits<std::int64_t>::max();
-constexpr std::int32_t kMaxChance = 10000;
-
-}  // namespace
 
 MonsterSpec::Fighter ReadFighter(TableReader& r) {
     const std::string f = r.Text("fighter");

@@ -16,6 +16,11 @@
 
 namespace scenes {
 
+// Bounds the balance tables share: statistics and amounts, 64-bit counts, chances per 10,000.
+inline constexpr double kMaxStat = 1e300;
+inline constexpr std::int64_t kMaxInt64 = std::numeric_limits<std::int64_t>::max();
+inline constexpr std::int32_t kMaxChance = 10000;
+
 // Reads the fields of one record of a balance table; the first fault is kept and every later read is skipped.
 class TableReader {
   public:
