@@ -96,7 +96,10 @@ std::optional<SideModeTable> ParseSideModeTable(std::string_view json, std::stri
 }
 
 bool LoadSideModeTableFile(const std::filesystem::path& path) {
-    return LoadTableFile(path, "side-mode table", ParseSideModeTable, Installed());
+    auto table = LoadTableFile(path, "side-mode table", &ParseSideModeTable);
+    if (!table) return false;
+    Installed() = std::move(table);
+    return true;
 }
 
 const SideModeTable* CurrentSideModeTable() {

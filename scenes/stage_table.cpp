@@ -148,7 +148,10 @@ std::optional<StageTable> ParseStageTable(std::string_view json, std::string& er
 }
 
 bool LoadStageTableFile(const std::filesystem::path& path) {
-    return LoadTableFile(path, "stage table", ParseStageTable, Installed());
+    auto table = LoadTableFile(path, "stage table", &ParseStageTable);
+    if (!table) return false;
+    Installed() = std::move(table);
+    return true;
 }
 
 const StageTable* CurrentStageTable() {

@@ -95,7 +95,10 @@ std::optional<SupportUnitTable> ParseSupportUnitTable(std::string_view json, std
 }
 
 bool LoadSupportUnitTableFile(const std::filesystem::path& path) {
-    return LoadTableFile(path, "support unit table", ParseSupportUnitTable, Installed());
+    auto table = LoadTableFile(path, "support unit table", &ParseSupportUnitTable);
+    if (!table) return false;
+    Installed() = std::move(table);
+    return true;
 }
 
 const SupportUnitTable* CurrentSupportUnitTable() {

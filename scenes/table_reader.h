@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/json/json.h"
@@ -131,24 +132,20 @@ inline std::optional<std::string> ReadTableFile(const std::filesystem::path& pat
     return text.str();
 }
 
-// Reads a balance table file whole with `parse` (text, error) -> optional table. A good table
-// replaces `installed`; otherwise the reason is logged under `what` and the installed one stays.
-template <class Table, class Parse>
-bool LoadTableFile(const std::filesystem::path& path, const std::string& what, Parse parse,
-                   std::optional<Table>& installed) {
+// Reads and parses a whole table file; when either fails the reason is logged under `what`
+// ("stage table") and nothing is given.
+template <class Table>
+std::optional<Table> LoadTableFile(const std::filesystem::path& path, const char* what,
+                                   std::optional<Table> (*parse)(std::string_view, std::string&)) {
     const std::optional<std::string> text = ReadTableFile(path);
     if (!text) {
-        engine::LogError(what + ": cannot read " + path.string());
-        return false;
+        engine::LogError(std::string(what) + ": cannot read " + path.string());
+        return std::nullopt;
     }
     std::string error;
     std::optional<Table> table = parse(*text, error);
-    if (!table) {
-        engine::LogError(what + ": " + error);
-        return false;
-    }
-    installed = std::move(table);
-    return true;
+    if (!table) engine::LogError(std::string(what) + ": " + error);
+    return table;
 }
 
 }  // namespace scenes
