@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The side modes from the lobby and back: the mystic planet through its panel (the fee paid, the
-# boss unlocking the next level) and the golem temple (one of the day's entries, its payouts).
+# boss unlocking the next level) and the golem temple (one of the day's entries, its payouts); the
+# temple panel's daily reset zeroes a full count on a new server day.
 set -uo pipefail
 quarnix=$1
 work=$(mktemp -d)
@@ -11,7 +12,15 @@ set atk 1000000000000
 set def 1000000000
 set mysticTicket 1000
 set boss5 1
+set templeEnterCount 5
+set resetDate 20260101
+server date 2026-03-02 10:00:00
 load lobby
+press Canvas/templeMenu
+wait 3 frames
+expect-property templeEnterCount 0
+expect-property resetDate 20260302
+press Canvas/templePanel/closeBtn
 press Canvas/mysticMenu
 wait 1 frames
 expect MysticManager.consumeStoneText -300
