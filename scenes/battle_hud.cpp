@@ -221,7 +221,11 @@ battle::InGameUIManager& BuildBattleHud(engine::World& w, Transform& canvas, con
 
     Object* macro = Element(w, top, "MacroPreventUI", {0, 0}, {1920, 1080});
     Object* back = Element(w, macro->transform(), "MacroPreventBack", {0, 0}, {300, 200});
-    Press(w, back->transform(), "CloseButton", {0, 0});
+    // Its close button only hides the prompt: showing it paused nothing, so closing resumes nothing.
+    engine::Button* closeMacro = Press(w, back->transform(), "CloseButton", {0, 0});
+    auto* hideMacro = closeMacro->object().AddComponent<state::Cancel>();
+    hideMacro->UI = macro;
+    closeMacro->onClick.AddBinding(*hideMacro, "onClick");
     hud->MacroPreventUI = H(macro);
     hud->MacroPreventBack = H(back->GetComponent<engine::RectTransform>());
     macro->SetActive(false);
