@@ -127,7 +127,7 @@ engine::Transform& BuildBattleField(engine::World& w, const StageTable& table, f
 void BuildStageScene(engine::World& w, const StageTable& table, const StageSpec& stage) {
     engine::Transform& canvas = BuildBattleField(w, table, stage.cameraHeight, stage.cameraDistance, [&] {
         for (const StageSpawner& s : stage.spawners) CreateSpawner(w, s.spawner, MonsterTemplate(s.monster));
-        CreateBoss(w, stage.boss, stage.bossPosition);
+        for (const engine::Vector3& at : stage.bossPositions) CreateBoss(w, stage.boss, at);
     });
     BuildSpawnSpeedControl(w, canvas);
     BuildPowerSaving(w, canvas);

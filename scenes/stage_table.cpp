@@ -16,6 +16,7 @@ using engine::Json;
 constexpr double kMaxStat = 1e300;
 constexpr std::int64_t kMaxInt64 = std::numeric_limits<std::int64_t>::max();
 constexpr std::int32_t kMaxChance = 10000;
+constexpr std::size_t kMaxBosses = 5;
 
 MonsterSpec::Fighter FighterOf(TableReader& r) {
     const std::string f = r.Text("fighter");
@@ -92,7 +93,11 @@ StageSpec ReadStage(TableReader r) {
     boss.cosmicBoxPercent = b.Int32("cosmicBoxPercent", 0, kMaxChance);
     boss.isHighLevel = b.Bool("isHighLevel");
     boss.bossIndex = s.stage;
-    s.bossPosition = b.Point("position");
+    // "position" for the one boss of a stage, or "positions" where the stage has several.
+    if (b.Has("positions"))
+        s.bossPositions = b.Points("positions", 1, kMaxBosses);
+    else
+        s.bossPositions = {b.Point("position")};
     return s;
 }
 

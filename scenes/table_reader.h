@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/json/json.h"
 #include "engine/math/vector3.h"
@@ -29,6 +30,7 @@ class TableReader {
         }
         return &record_.at(name);
     }
+    bool Has(const char* name) const { return record_.is_object() && record_.contains(name); }
     double Number(const char* name, double min, double max) {
         const engine::Json* v = Field(name);
         if (!v) return min;
@@ -80,20 +82,23 @@ class TableReader {
         const engine::Json* v = Field(name);
         if (!v) return {};
         engine::Vector3 p;
-        if (!v->is_array() || v->size() != 3) {
-            Fail(std::string(name) + " is not three numbers");
-            return p;
-        }
-        float* xyz[] = {&p.x, &p.y, &p.z};
-        for (std::size_t i = 0; i < 3; ++i) {
-            auto d = engine::JsonToDouble((*v)[i]);
-            if (!d || !std::isfinite(*d) || std::fabs(*d) > 1e4) {
-                Fail(std::string(name) + " is not three numbers");
-                return p;
-            }
-            *xyz[i] = static_cast<float>(*d);
-        }
+        if (!ReadPoint(*v, p)) Fail(std::string(name) + " is not three numbers");
         return p;
+    }
+    // A list of points, from `minCount` to `maxCount` of them.
+    std::vector<engine::Vector3> Points(const char* name, std::size_t minCount, std::size_t maxCount) {
+        const engine::Json* v = Field(name);
+        if (!v) return {};
+        std::vector<engine::Vector3> points;
+        if (v->is_array() && v->size() >= minCount && v->size() <= maxCount)
+            for (const engine::Json& item : *v)
+                if (engine::Vector3 p; ReadPoint(item, p)) points.push_back(p);
+        if (points.size() != v->size() || points.size() < minCount) {
+            Fail(std::string(name) + " is not a list of " + std::to_string(minCount) + " to " +
+                 std::to_string(maxCount) + " points of three numbers");
+            return {};
+        }
+        return points;
     }
     TableReader Sub(const char* name) {
         const engine::Json* v = Field(name);
@@ -106,6 +111,17 @@ class TableReader {
     bool Ok() const { return error_.empty(); }
 
   private:
+    static bool ReadPoint(const engine::Json& v, engine::Vector3& p) {
+        if (!v.is_array() || v.size() != 3) return false;
+        float* xyz[] = {&p.x, &p.y, &p.z};
+        for (std::size_t i = 0; i < 3; ++i) {
+            auto d = engine::JsonToDouble(v[i]);
+            if (!d || !std::isfinite(*d) || std::fabs(*d) > 1e4) return false;
+            *xyz[i] = static_cast<float>(*d);
+        }
+        return true;
+    }
+
     const engine::Json& record_;
     std::string where_;
     std::string& error_;

@@ -77,6 +77,21 @@ TEST_F(StageSceneTest, AStageHoldsWhatItsPartsExpect) {
     EXPECT_EQ(MonsterSpawner2::instance(), nullptr);
 }
 
+// Stage 2 is cleared by the second boss kill of one visit, so the stage holds two bosses.
+TEST_F(StageSceneTest, StageTwoIsClearedByKillingItsTwoBosses) {
+    Load(2);
+    const auto bosses = world.FindAll<BossMonsterState>();
+    ASSERT_EQ(bosses.size(), 2u);
+    EXPECT_NE(bosses[0]->transform().Position(), bosses[1]->transform().Position());
+    for (BossMonsterState* boss : bosses) {
+        EXPECT_FALSE(DM::boss2());
+        boss->TakeDamage(std::int64_t{1} << 60, 1);
+    }
+    runner.RunFrames(1);
+    EXPECT_TRUE(DM::boss2());
+    EXPECT_EQ(DM::quest20(), 2);
+}
+
 TEST_F(StageSceneTest, SpawnSpeedControlStoresItsStep) {
     store->SetInt("SpawnSpd", 4);
     Load(9);
