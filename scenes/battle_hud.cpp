@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "battle/in_game_ui_manager.h"
+#include "battle/move_lock.h"
 #include "battle/skill_manager.h"
 #include "battle/show_earn_resource.h"
 #include "engine/core/world.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/press_events.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -135,6 +137,14 @@ void ResultsPanel(engine::World& w, Transform& parent) {
 
 }  // namespace
 
+void LockMovementWhileHeld(Object& panel) {
+    battle::MoveLock* lock = panel.world().FindFirst<battle::MoveLock>();
+    if (!lock) return;
+    auto* events = panel.AddComponent<engine::PressEvents>();
+    events->onPress.AddBinding(*lock, "Lock");
+    events->onRelease.AddBinding(*lock, "Unlock");
+}
+
 battle::InGameUIManager& BuildBattleHud(engine::World& w, Transform& canvas, const char* restart) {
     Object* root = w.CreateObject("InGameUIManager", &canvas);
     // The whole HUD keeps inside the screen's safe area.
@@ -144,6 +154,7 @@ battle::InGameUIManager& BuildBattleHud(engine::World& w, Transform& canvas, con
     root->AddComponent<state::SafeAreaControl>();
     auto* hud = root->AddComponent<battle::InGameUIManager>();
     Transform& top = root->transform();
+    w.CreateObject("MoveLock", &top)->AddComponent<battle::MoveLock>();
 
     // Counters along the top edge.
     Object* counters = Element(w, top, "Counters", {0, 480}, {1800, 80});
@@ -173,6 +184,7 @@ battle::InGameUIManager& BuildBattleHud(engine::World& w, Transform& canvas, con
     hud->muteOnBtn = H(&Press(w, s, "muteOnBtn", {200, 170}, hud, "MuteOff")->object());
     hud->muteOffBtn = H(&Press(w, s, "muteOffBtn", {200, 170}, hud, "MuteOn")->object());
     PausingPanel(w, top, *settings, "SettingButton", {860, 460});
+    LockMovementWhileHeld(*settings);
     settings->SetActive(false);
 
     // The stick, placed on the left or the right by the side toggle.
@@ -184,6 +196,7 @@ battle::InGameUIManager& BuildBattleHud(engine::World& w, Transform& canvas, con
 
     hud->quickRestart = H(&Press(w, top, "quickRestart", {860, 300}, hud, restart)->object());
     hud->quickLobby = H(LobbyButton(w, top, "quickLobby", {860, 220}));
+    LockMovementWhileHeld(*hud->quickLobby.Get());
 
     // The mission board, two rows stacked.
     Object* board = Element(w, top, "missionBoard", {-760, 250}, {400, 140});
@@ -191,6 +204,7 @@ battle::InGameUIManager& BuildBattleHud(engine::World& w, Transform& canvas, con
     layout->spacing = 10;
     hud->missionBoard = H(board);
     hud->missionVertical = H(layout);
+    LockMovementWhileHeld(*board);
     for (int row = 1; row <= 2; ++row) {
         const std::string n = std::to_string(row);
         Object* panel = Element(w, board->transform(), "missionPenel" + n, {}, {400, 60});
@@ -228,6 +242,7 @@ battle::InGameUIManager& BuildBattleHud(engine::World& w, Transform& canvas, con
     closeMacro->onClick.AddBinding(*hideMacro, "onClick");
     hud->MacroPreventUI = H(macro);
     hud->MacroPreventBack = H(back->GetComponent<engine::RectTransform>());
+    LockMovementWhileHeld(*macro);
     macro->SetActive(false);
 
     Object* gameover = Element(w, top, "gameoverUI", {0, 0}, {1000, 700});
@@ -243,11 +258,11 @@ battle::InGameUIManager& BuildBattleHud(engine::World& w, Transform& canvas, con
     hud->toolTip = H(tip);
     tip->SetActive(false);
 
-    Press(w, top, "ViewButton", {860, 140}, hud, "ViewChange");
+    LockMovementWhileHeld(Press(w, top, "ViewButton", {860, 140}, hud, "ViewChange")->object());
     w.CreateObject("Exit", &top)->AddComponent<state::Exit>();
 
     // Above everything else: the loot crates' item pop-up.
-    BuildItemPopup(w, canvas);
+    LockMovementWhileHeld(*BuildItemPopup(w, canvas));
     return *hud;
 }
 

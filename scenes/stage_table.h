@@ -33,7 +33,7 @@ struct TrainingRoomSpec {
     float cameraHeight = 10;
     float cameraDistance = 10;
     engine::Vector3 dummyPosition{0, 0, 5};
-    engine::Vector3 healTargetPosition{-6, 0, 0};
+    engine::Vector3 healTargetPosition{3, 0, -2};
 };
 
 // The balance table of the twenty stages (data/stages.json), with what they share.

@@ -9,9 +9,11 @@
 #include "battle/player_state.h"
 #include "battle/prevent_macro.h"
 #include "battle/screen_lock.h"
+#include "engine/camera/camera.h"
 #include "engine/core/runner.h"
 #include "engine/input/input.h"
 #include "engine/input/joystick.h"
+#include "engine/nav/nav_agent.h"
 #include "engine/physics/layers.h"
 #include "engine/present/quality_settings.h"
 #include "engine/present/renderer.h"
@@ -90,6 +92,39 @@ TEST_F(StageSceneTest, StageTwoIsClearedByKillingItsTwoBosses) {
     runner.RunFrames(1);
     EXPECT_TRUE(DM::boss2());
     EXPECT_EQ(DM::quest20(), 2);
+}
+
+// A finger on a HUD panel outside the corners that touch movement ignores must not walk the
+// soldier to the ground behind the panel.
+TEST_F(StageSceneTest, AHeldHudPanelKeepsTouchesFromWalkingTheSoldier) {
+    DM::hp(1e18);
+    Load(1);
+    auto* agent = Soldier()->GetComponent<engine::NavAgent>();
+    float rx = 0.45f;
+    auto touch = [&] {
+        rx = rx == 0.45f ? 0.55f : 0.45f;  // a new point each time, so a walk shows as a new destination
+        engine::Input::BeginTouch(0, {rx * engine::Camera::ScreenWidth(), 0.45f * engine::Camera::ScreenHeight()});
+        runner.RunFrames(1);
+        engine::Input::EndTouch(0);
+        runner.RunFrames(1);
+    };
+    engine::Object* settings = ui.Find("Canvas/InGameUIManager/SettingUI");
+    ASSERT_NE(settings, nullptr);
+    settings->SetActive(true);
+    for (const char* panel :
+         {"Canvas/InGameUIManager/quickLobby", "Canvas/InGameUIManager/ViewButton",
+          "Canvas/InGameUIManager/missionBoard", "Canvas/InGameUIManager/SettingUI", "Canvas/SpawnSpeed",
+          "Canvas/LockButton"}) {
+        SCOPED_TRACE(panel);
+        ASSERT_TRUE(ui.PressDown(panel)) << ui.LastError();
+        const engine::Vector3 before = agent->Destination();
+        touch();
+        EXPECT_EQ(agent->Destination(), before) << "held";
+        ASSERT_TRUE(ui.PressUp(panel)) << ui.LastError();
+        runner.RunSeconds(0.12);
+        touch();
+        EXPECT_NE(agent->Destination(), before) << "released";
+    }
 }
 
 TEST_F(StageSceneTest, SpawnSpeedControlStoresItsStep) {
