@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/math/checked.h"
 #include "state/data_manager.h"
+#include "state/stored_range.h"
 
 namespace battle {
 
@@ -16,7 +17,7 @@ namespace {
 // (1 − 0.1 × mystic stores) × base, nearest integer (halves to even), in single precision. A
 // stored count beyond ten stores would make it negative; a cost is never below 0.
 std::int32_t StoneCost(std::int32_t base) {
-    const float factor = 1.0f - 0.1f * static_cast<float>(DataManager::mysticStore());
+    const float factor = 1.0f - 0.1f * static_cast<float>(state::StoredWithin(state::PropertyId::mysticStore, 0, 5));
     return std::max(ScaledPayout(factor, base), 0);
 }
 
@@ -61,7 +62,7 @@ void InGameUIManager::worldBoss2Restart() {
 }
 
 void InGameUIManager::MysticRestart() {
-    const std::int64_t multiple = std::max<std::int64_t>(DataManager::mysticMultiple(), 0);
+    const std::int64_t multiple = state::StoredWithin(state::PropertyId::mysticMultiple, 1, 100);
     const std::int64_t cost = engine::SaturatingMul<std::int64_t>(StoneCost(300), multiple);
     if (DataManager::mysticTicket() < cost) return;
     if (auto* button = quickRestart.Get()) button->SetActive(false);
