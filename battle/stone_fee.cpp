@@ -9,7 +9,6 @@
 
 namespace battle {
 
-using state::DataManager;
 
 namespace {
 constexpr std::int32_t kMysticFee = 300;
