@@ -9,6 +9,7 @@
 #include "battle/show_earn_resource.h"
 #include "engine/core/world.h"
 #include "engine/input/joystick.h"
+#include "engine/present/audio_source.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
@@ -20,6 +21,7 @@
 #include "scenes/crate_templates.h"
 #include "scenes/scene_index.h"
 #include "state/exit.h"
+#include "state/music_switches.h"
 #include "state/open_scene.h"
 #include "state/pause_panels.h"
 #include "state/safe_area_control.h"
@@ -121,6 +123,24 @@ void PausingPanel(engine::World& w, Transform& parent, Object& panel, const std:
     close->onClick.AddBinding(*cancel, "offPause");
 }
 
+// The battle music and, behind the settings panel's "BGM" label, its switch (kept in "BGM";
+// muted unless the player turned it on).
+void BattleMusicSwitch(engine::World& w, Transform& top, Transform& settings) {
+    Object* music = w.CreateObject("BGM", &top);
+    auto* source = music->AddComponent<engine::AudioSource>();
+    static const engine::AudioClipRef kBattleMusic = engine::MakeAudioClip("BattleMusic", 120);
+    source->SetClip(kBattleMusic);
+    source->SetLoop(true);
+    source->SetMute(!state::BGMOnOff::StoredOn());  // the switch starts with the panel's first opening
+    engine::Button* button = Press(w, settings, "BgmButton", {200, 90});
+    auto* musicSwitch = button->object().AddComponent<state::BGMOnOff>();
+    musicSwitch->trigger = music;
+    musicSwitch->BgmText = H(Label(w, settings, "bgmtext", {80, 90}, "BGM"));
+    Object* off = Element(w, button->object().transform(), "BgmOffImg", {0, 0}, {160, 60});
+    musicSwitch->btnOffImg = H(off->AddComponent<engine::Image>());
+    button->onClick.AddBinding(*musicSwitch, "Mute");
+}
+
 // What the battle earned, on the game-over panel.
 void ResultsPanel(engine::World& w, Transform& parent) {
     Object* panel = Element(w, parent, "ShowEarnResource", {0, 0}, {800, 400});
@@ -183,6 +203,7 @@ battle::InGameUIManager& BuildBattleHud(engine::World& w, Transform& canvas, con
     // The mute-on button is the one shown while muted: it turns the sound back on.
     hud->muteOnBtn = H(&Press(w, s, "muteOnBtn", {200, 170}, hud, "MuteOff")->object());
     hud->muteOffBtn = H(&Press(w, s, "muteOffBtn", {200, 170}, hud, "MuteOn")->object());
+    BattleMusicSwitch(w, top, s);
     PausingPanel(w, top, *settings, "SettingButton", {860, 460});
     LockMovementWhileHeld(*settings);
     settings->SetActive(false);

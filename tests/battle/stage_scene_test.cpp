@@ -15,6 +15,7 @@
 #include "engine/input/joystick.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/layers.h"
+#include "engine/present/audio_source.h"
 #include "engine/present/quality_settings.h"
 #include "engine/present/renderer.h"
 #include "engine/random.h"
@@ -125,6 +126,21 @@ TEST_F(StageSceneTest, AHeldHudPanelKeepsTouchesFromWalkingTheSoldier) {
         touch();
         EXPECT_NE(agent->Destination(), before) << "released";
     }
+}
+
+TEST_F(StageSceneTest, TheSettingsPanelsBgmSwitchMutesTheBattleMusic) {
+    Load(1);
+    auto* music = ui.FindWidget<engine::AudioSource>("Canvas/InGameUIManager/BGM");
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->Mute()) << "muted unless the player turned it on";
+    ASSERT_TRUE(ui.Press("Canvas/InGameUIManager/SettingButton")) << ui.LastError();
+    runner.RunFrames(1);
+    EXPECT_TRUE(music->Mute());
+    ASSERT_TRUE(ui.Press("Canvas/InGameUIManager/SettingUI/BgmButton")) << ui.LastError();
+    EXPECT_FALSE(music->Mute());
+    EXPECT_EQ(store->GetInt("BGM", 0), 1);
+    Load(2);
+    EXPECT_FALSE(ui.FindWidget<engine::AudioSource>("Canvas/InGameUIManager/BGM")->Mute()) << "kept for the next battle";
 }
 
 TEST_F(StageSceneTest, SpawnSpeedControlStoresItsStep) {
