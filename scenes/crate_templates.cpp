@@ -259,7 +259,7 @@ Object* BuildItemPopup(engine::World& w, engine::Transform& canvas) {
     auto* button = close->AddComponent<engine::Button>();
     button->onClick.AddBinding(*cancel, "onClick");
     button->onClick.AddBinding(*cancel, "offPause");
-    UiElement(w, close->transform(), "Text", {0, 0}, {240, 70})->AddComponent<engine::Text>()->text = "OK";
+    UiElement(w, close->transform(), "ItemConfirm", {0, 0}, {240, 70})->AddComponent<engine::Text>()->text = "확인";
     panel->SetActive(false);
     return panel;
 }

@@ -23,6 +23,7 @@
 #include "scenes/scene_index.h"
 #include "scenes/stage_table.h"
 #include "scenes/support_units.h"
+#include "scenes/texts/screen_texts.h"
 #include "state/data_manager.h"
 
 namespace scenes {
@@ -132,6 +133,7 @@ void BuildStageScene(engine::World& w, const StageTable& table, const StageSpec&
     });
     BuildSpawnSpeedControl(w, canvas);
     BuildPowerSaving(w, canvas);
+    AttachBattleTexts(w, canvas);
 }
 
 namespace {
