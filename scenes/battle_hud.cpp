@@ -135,7 +135,7 @@ void BattleMusicSwitch(engine::World& w, Transform& top, Transform& settings) {
     engine::Button* button = Press(w, settings, "BgmButton", {200, 90});
     auto* musicSwitch = button->object().AddComponent<state::BGMOnOff>();
     musicSwitch->trigger = music;
-    musicSwitch->BgmText = H(Label(w, settings, "bgmtext", {80, 90}, "BGM"));
+    musicSwitch->BgmText = H(Label(w, settings, "bgmtext", {80, 90}, "배경음악"));
     Object* off = Element(w, button->object().transform(), "BgmOffImg", {0, 0}, {160, 60});
     musicSwitch->btnOffImg = H(off->AddComponent<engine::Image>());
     button->onClick.AddBinding(*musicSwitch, "Mute");
