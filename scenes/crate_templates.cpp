@@ -18,6 +18,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scenes/battle_units.h"
+#include "scenes/ui_element.h"
 #include "state/pause_panels.h"
 
 namespace scenes {
@@ -198,15 +199,6 @@ const char* NameOf(CrateKind kind) {
             return "RubyCrate";
     }
     return "Crate";
-}
-
-Object* UiElement(engine::World& w, engine::Transform& parent, const char* name, engine::Vector2 at,
-                  engine::Vector2 size) {
-    Object* o = w.CreateObject(name, &parent);
-    auto* r = o->AddComponent<engine::RectTransform>();
-    r->SetSizeDelta(size);
-    r->SetAnchoredPosition(at);
-    return o;
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ void BuildPowerSaving(engine::World& w, engine::Transform& canvas) {
 }
 
 engine::Transform& BuildBattleField(engine::World& w, const StageTable& table, float cameraHeight,
-                                    float cameraDistance, const std::function<void()>& units) {
+                                    float cameraDistance, const std::function<void()>& units,
+                                    const char* restart) {
     EnsureRunServices(w);
 
     w.CreateObject("DataManager")->AddComponent<state::DataManager>();
@@ -122,7 +123,7 @@ engine::Transform& BuildBattleField(engine::World& w, const StageTable& table, f
     canvas->SetLayer(engine::LayerMask::NameToLayer("UI"));
     canvas->AddComponent<engine::RectTransform>();
     canvas->AddComponent<engine::Canvas>()->referenceResolution = {1920, 1080};
-    BuildBattleHud(w, canvas->transform());
+    BuildBattleHud(w, canvas->transform(), restart);
     return canvas->transform();
 }
 

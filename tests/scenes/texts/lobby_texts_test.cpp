@@ -89,6 +89,23 @@ TEST_F(LobbyTexts, ThePanelsShowTheirTextsWhenOpened) {
     }
 }
 
+// Whole classes whose panels other parts build: the command-ship entry panel (WorldBossLanguage)
+// and the battle-roid entry panel (WorldBoss2Language). Until a panel is in the lobby its class is
+// not there; once it is, it is checked as every other panel.
+TEST_F(LobbyTexts, TheWorldBossPanelsShowTheirTextsOnceTheyStandInTheLobby) {
+    for (const bool english : {true, false}) {
+        Open(english ? "English" : "Korean");
+        for (const char* className : {"WorldBossLanguage", "WorldBoss2Language"}) {
+            auto classes = testing::TextClasses(world, className);
+            if (classes.empty()) continue;  // pending: its panel is not built yet
+            SCOPED_TRACE(className);
+            classes.front()->object().SetActive(true);
+            Frames(1);
+            ExpectScreenTexts(world, className, english);
+        }
+    }
+}
+
 TEST_F(LobbyTexts, TheTrainingRoomEntryLoadsTheRoom) {
     Open("Korean");
     ASSERT_TRUE(ui.Press("Canvas/trainMenu"));
