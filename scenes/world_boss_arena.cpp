@@ -72,9 +72,9 @@ WorldBossArenaParts BuildWorldBossArena(engine::World& w, const WorldBossArenaSp
         },
         restart);
     BuildPowerSaving(w, canvas);
-    AttachBattleTexts(w, canvas);
     parts.canvas = &canvas;
     parts.bossHpBar = BuildBossHpBar(w, canvas);
+    AttachBattleTexts(w, canvas);
     engine::Text* startText = UiElement(w, canvas, "startText", {0, 200}, {300, 200})->AddComponent<engine::Text>();
     startText->object().SetActive(false);
 

@@ -85,6 +85,9 @@ TEST_F(LobbyTexts, ThePanelsShowTheirTextsWhenOpened) {
             SCOPED_TRACE(std::string(p.className) + (english ? " English" : " Korean"));
             Show(p.panel);
             ExpectScreenTexts(world, p.className, english);
+            auto* panel = dynamic_cast<texts::RuleBText*>(testing::TextClasses(world, p.className).front());
+            ASSERT_TRUE(panel);
+            EXPECT_EQ(panel->isDone, english);
         }
     }
 }
