@@ -57,6 +57,10 @@ class ObjectPool {
     // inside one creation batch and switched off before it closes, so none of their creation or
     // enable steps runs now: filling schedules nothing.
     void Fill(int count, const std::function<engine::Object*()>& make);
+    // The same, but the objects are left active as made: their creation and enable steps run
+    // when the batch closes, and each must switch itself off (in its own start step) before
+    // it is taken. For objects whose own start-up has to run once before the first use.
+    void FillLeavingActive(int count, const std::function<engine::Object*()>& make);
 
     // The oldest waiting object (still inactive), or null when none waits.
     engine::Object* Take();
@@ -75,6 +79,7 @@ class ObjectPool {
     friend std::vector<PoolAccount> LivePoolAccounts();
     struct State;
     static PoolAccount AccountOf(const State& s);
+    void FillWith(int count, const std::function<engine::Object*()>& make, bool switchOff);
     std::shared_ptr<State> state_;
 };
 

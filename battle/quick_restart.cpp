@@ -11,17 +11,6 @@ namespace battle {
 
 using state::DataManager;
 
-namespace {
-
-// (1 − 0.1 × mystic stores) × base, nearest integer (halves to even), in single precision. A
-// stored count beyond ten stores would make it negative; a cost is never below 0.
-std::int32_t StoneCost(std::int32_t base) {
-    const float factor = 1.0f - 0.1f * static_cast<float>(DataManager::mysticStore());
-    return std::max(ScaledPayout(factor, base), 0);
-}
-
-}  // namespace
-
 void InGameUIManager::ReloadScene() {
     if (auto* button = quickRestart.Get()) button->SetActive(false);
     engine::World& world = object().world();
@@ -33,7 +22,7 @@ void InGameUIManager::Restart() {
 }
 
 void InGameUIManager::worldBoss1Restart() {
-    const std::int32_t cost = StoneCost(200);
+    const std::int32_t cost = StoneFee(200);
     switch (DataManager::crtCommandShipDifficulty()) {
         case 0:
             ReloadScene();
@@ -62,7 +51,7 @@ void InGameUIManager::worldBoss2Restart() {
 
 void InGameUIManager::MysticRestart() {
     const std::int64_t multiple = std::max<std::int64_t>(DataManager::mysticMultiple(), 0);
-    const std::int64_t cost = engine::SaturatingMul<std::int64_t>(StoneCost(300), multiple);
+    const std::int64_t cost = engine::SaturatingMul<std::int64_t>(StoneFee(300), multiple);
     if (DataManager::mysticTicket() < cost) return;
     if (auto* button = quickRestart.Get()) button->SetActive(false);
     DataManager::mysticTicket(DataManager::mysticTicket() - cost);

@@ -1,0 +1,78 @@
+#include "bosses/mech_bomb_manager.h"
+
+#include "engine/core/world.h"
+#include "state/data_manager.h"
+
+namespace bosses {
+
+engine::SceneInstance<MechBombManager> MechBombManager::m_instance;
+
+namespace {
+
+constexpr std::int32_t kVeryHard = 2;
+
+engine::Object* TakeActive(battle::ObjectPool& pool) {
+    engine::Object* o = pool.Take();
+    if (o) o->SetActive(true);
+    return o;
+}
+
+}  // namespace
+
+void MechBombManager::OnCreate() {
+    // No check for an earlier one: a later arena's manager replaces it.
+    m_instance.Set(this);
+    engine::World& world = object().world();
+    auto maker = [&world](const engine::TemplateRef& t) {
+        return [&world, t]() -> engine::Object* { return t ? world.Instantiate(t) : nullptr; };
+    };
+    // The drop bombs stay as made: each one's own start step switches it off before its first
+    // frame, and the bomb is ready to fall only after that step has run.
+    if (state::DataManager::crtBattleRoidDifficulty() == kVeryHard)
+        dropBombQueue.FillLeavingActive(kDropBombPoolSize, maker(dropBomb));
+    bombParticle_queue.Fill(kBombPoolSize, maker(bombParticle));
+    redBomb_queue.Fill(kBombPoolSize, maker(redBomb));
+    clusterBomb_queue.Fill(kBombPoolSize, maker(clusterBomb));
+    guideMissile_queue.Fill(kMissilePoolSize, maker(guideMissile));
+    bombIndicator_queue.Fill(kMissilePoolSize, maker(bombIndicator));
+    missileParticle_queue.Fill(kMissilePoolSize, maker(missileParticle));
+}
+
+engine::Object* MechBombManager::GetBombParticle() { return TakeActive(bombParticle_queue); }
+engine::Object* MechBombManager::GetRedBomb() { return TakeActive(redBomb_queue); }
+engine::Object* MechBombManager::GetClusterBomb() { return TakeActive(clusterBomb_queue); }
+engine::Object* MechBombManager::GetGuideMissile() { return TakeActive(guideMissile_queue); }
+engine::Object* MechBombManager::GetMissileIndicator() { return TakeActive(bombIndicator_queue); }
+engine::Object* MechBombManager::GetMissileParticle() { return TakeActive(missileParticle_queue); }
+engine::Object* MechBombManager::GetDropBomb() { return dropBombQueue.Take(); }
+
+void MechBombManager::InsertParticle(engine::Object* o) { bombParticle_queue.Insert(o); }
+void MechBombManager::InsertRedBomb(engine::Object* o) { redBomb_queue.Insert(o); }
+void MechBombManager::InsertClusterBomb(engine::Object* o) { clusterBomb_queue.Insert(o); }
+void MechBombManager::InsertGuideMissile(engine::Object* o) { guideMissile_queue.Insert(o); }
+void MechBombManager::InsertIndicator(engine::Object* o) { bombIndicator_queue.Insert(o); }
+void MechBombManager::InsertMissileParticle(engine::Object* o) { missileParticle_queue.Insert(o); }
+void MechBombManager::InsertDropBomb(engine::Object* o) { dropBombQueue.Insert(o); }
+
+const engine::MethodTable& TimedEffectReturn::Methods() const {
+    static const engine::MethodTable t = engine::MethodTable(&Behaviour::Methods())
+                                             .Add("EnqueueParticle", &TimedEffectReturn::EnqueueParticle);
+    return t;
+}
+
+void TimedEffectReturn::OnEnable() {
+    Invoke("EnqueueParticle", kLife);
+}
+
+void TimedEffectReturn::OnDisable() {
+    CancelInvoke("EnqueueParticle");
+}
+
+void TimedEffectReturn::EnqueueParticle() {
+    if (MechBombManager* pools = MechBombManager::instance())
+        ReturnTo(*pools);
+    else
+        object().SetActive(false);
+}
+
+}  // namespace bosses
