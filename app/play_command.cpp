@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/commands.h"
+#include "app/play_mode.h"
 #include "app/session.h"
 #include "battle/autopilot.h"
 #include "battle/in_game_ui_manager.h"
@@ -33,19 +34,38 @@ using state::DataManager;
 
 struct PlayOptions {
     int stage = 0;
-    bool training = false;  // the training room instead of a stage
-    double seconds = 300;
-    bool autopilot = false;
-    bool skills = false;
+    bool training = false;          // the training room instead of a stage
+    const PlayMode* mode = nullptr;  // another scene kind, with the options it took
+    PlayRequest request;
     std::vector<state::PropertyId> own;
     bool json = false;
 };
 
 constexpr const char* kUsage =
-    "usage: quarnix play (--stage N | --scene trainning) [--seconds S] [--seed K] [--autopilot] [--skills]\n"
+    "usage: quarnix play (--stage N | --scene NAME) [--seconds S] [--seed K] [--autopilot] [--skills]\n"
     "                    [--own LIST] [--data-dir DIR] [--report json]\n"
+    "  --scene trainning  the training room\n"
     "  --own LIST  comma-separated support units and skills to own before the battle:\n"
     "              airdrone, tank, bomber, medic, boost, turret, heal, satellite\n";
+
+void PrintUsage() {
+    std::fputs(kUsage, stderr);
+    for (const PlayMode& mode : PlayModes()) std::fprintf(stderr, "  %s\n", mode.usage.c_str());
+}
+
+bool Contains(const std::vector<std::string>& list, const std::string& s) {
+    return std::find(list.begin(), list.end(), s) != list.end();
+}
+
+// Whether some play mode takes this option, and whether it takes a value; such options are
+// refused where the chosen scene's mode does not take them.
+bool IsModeOption(const std::string& a, bool& takesValue) {
+    for (const PlayMode& mode : PlayModes()) {
+        takesValue = Contains(mode.valueOptions, a);
+        if (takesValue || Contains(mode.flagOptions, a)) return true;
+    }
+    return false;
+}
 
 // The names --own takes and the ownership flag each one sets.
 struct Ownable {
@@ -75,6 +95,7 @@ std::optional<std::string> ParseOwn(const std::string& list, std::vector<state::
 }
 
 std::optional<std::string> ParsePlay(const std::vector<std::string>& args, PlayOptions& out) {
+    std::vector<std::pair<std::string, std::string>> modeOptions;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto next = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
@@ -91,28 +112,53 @@ std::optional<std::string> ParsePlay(const std::vector<std::string>& args, PlayO
             auto r = v ? std::from_chars(v->data(), v->data() + v->size(), s) : std::from_chars_result{};
             if (!v || r.ec != std::errc() || r.ptr != v->data() + v->size() || !(s > 0) || s > 1e7)
                 return "--seconds needs a positive number of simulated seconds";
-            out.seconds = s;
+            out.request.seconds = s;
+            out.request.secondsGiven = true;
         } else if (a == "--scene") {
             const std::string* v = next();
-            if (!v || *v != "trainning") return "--scene takes trainning (stages go by --stage)";
-            out.training = true;
+            if (!v) return "--scene needs a scene name";
+            if (*v == "trainning") {
+                out.training = true;
+            } else if ((out.mode = FindPlayMode(*v))) {
+                out.request.scene = *v;
+            } else {
+                std::string known = "trainning";
+                for (const PlayMode& mode : PlayModes())
+                    for (const std::string& scene : mode.scenes) known += ", " + scene;
+                return "--scene does not know \"" + *v + "\" (it takes " + known + ")";
+            }
         } else if (a == "--own") {
             const std::string* v = next();
             if (!v) return "--own needs a list";
             if (auto error = ParseOwn(*v, out.own)) return error;
         } else if (a == "--skills") {
-            out.skills = true;
+            out.request.skills = true;
         } else if (a == "--autopilot") {
-            out.autopilot = true;
+            out.request.autopilot = true;
         } else if (a == "--report") {
             const std::string* v = next();
             if (!v || (*v != "json" && *v != "text")) return "--report takes json or text";
             out.json = *v == "json";
+        } else if (bool takesValue = false; IsModeOption(a, takesValue)) {
+            const std::string* v = takesValue ? next() : nullptr;
+            if (takesValue && !v) return a + " needs a value";
+            modeOptions.emplace_back(a, v ? *v : std::string());
         } else {
             return "unknown option " + a;
         }
     }
-    if ((out.stage == 0) == !out.training) return "give one of --stage and --scene";
+    if ((out.stage == 0) == !(out.training || out.mode)) return "give one of --stage and --scene";
+    // A mode's option is checked against the scene only now: --scene may come after it.
+    for (const auto& [option, value] : modeOptions) {
+        const bool taken = out.mode && (Contains(out.mode->valueOptions, option) || Contains(out.mode->flagOptions, option));
+        if (!taken)
+            return option + " is not an option of " +
+                   (out.mode ? "scene " + out.request.scene
+                             : out.training ? std::string("the training room") : "a stage");
+        out.request.options[option] = value;
+    }
+    if (out.mode && out.mode->check)
+        if (auto error = out.mode->check(out.request)) return error;
     return std::nullopt;
 }
 
@@ -137,7 +183,8 @@ std::string Digits(double d) {
 int RunPlay(const Options& options) {
     PlayOptions play;
     if (auto error = ParsePlay(options.rest, play)) {
-        std::fprintf(stderr, "quarnix play: %s\n%s", error->c_str(), kUsage);
+        std::fprintf(stderr, "quarnix play: %s\n", error->c_str());
+        PrintUsage();
         return 2;
     }
     Session session(options);
@@ -158,15 +205,29 @@ int RunPlay(const Options& options) {
     engine::World world;
     scenes::RegisterAllScenes(world.scenes());
     auto commit = session.CommitEachFrame(world);
-    const int index = play.training ? scenes::kTrainingRoom : scenes::StageIndex(play.stage);
-    if (!world.LoadSceneNow(index)) {
-        std::fprintf(stderr, "quarnix play: scene %d is not in the build\n", index);
-        return 1;
+    const PlayRequest& request = play.request;
+    if (play.mode) {
+        std::optional<std::string> error;
+        if (play.mode->enter) {
+            error = play.mode->enter(request, world);
+        } else if (const auto* entry = world.scenes().Find(request.scene); !entry || !world.LoadSceneNow(entry->index)) {
+            error = "scene " + request.scene + " is not in the build";
+        }
+        if (error) {
+            std::fprintf(stderr, "quarnix play: %s\n", error->c_str());
+            return 1;
+        }
+    } else {
+        const int index = play.training ? scenes::kTrainingRoom : scenes::StageIndex(play.stage);
+        if (!world.LoadSceneNow(index)) {
+            std::fprintf(stderr, "quarnix play: scene %d is not in the build\n", index);
+            return 1;
+        }
     }
     std::optional<battle::Autopilot> pilot;
-    if (play.autopilot) pilot.emplace(world);
+    if (request.autopilot) pilot.emplace(world);
     std::optional<battle::SkillPilot> skills;
-    if (play.skills) skills.emplace(world);
+    if (request.skills) skills.emplace(world);
 
     engine::HeadlessRunner runner(world);
     auto gameOver = [] {
@@ -174,8 +235,10 @@ int RunPlay(const Options& options) {
         return hud && hud->gameoverUI && hud->gameoverUI->ActiveSelf();
     };
     bool paused = false;
-    while (world.clock().time < play.seconds && !gameOver() && !engine::platform::device().QuitRequested()) {
+    while (world.clock().time < request.seconds && !gameOver() && !engine::platform::device().QuitRequested()) {
         runner.RunFrames(1);
+        if (play.mode && play.mode->frame) play.mode->frame(world);
+        if (play.mode && play.mode->done && play.mode->done(world)) break;
         // A pop-up that paused the battle is closed as a player would; one that cannot be
         // closed ends the run rather than waiting for ever.
         if (world.clock().timeScale == 0 && !battle::ClosePausingPanels(world)) {
@@ -249,12 +312,16 @@ int RunPlay(const Options& options) {
     const battle::DPSBotState* dummy = world.FindFirst<battle::DPSBotState>();
     if (dummy) report["bestDps"] = dummy->highDmg;
     if (skills) report["skillPresses"] = skills->Presses();
+    std::vector<std::string> modeLines;
+    if (play.mode && play.mode->report) play.mode->report(world, report, modeLines);
     if (play.json) {
         std::puts(engine::ToCompactJson(report).c_str());
         return 0;
     }
-    std::printf("%s: %s simulated seconds%s%s\n",
-                play.training ? "training room" : ("stage " + std::to_string(play.stage)).c_str(),
+    const std::string what = play.mode       ? "scene " + request.scene
+                             : play.training ? std::string("training room")
+                                             : "stage " + std::to_string(play.stage);
+    std::printf("%s: %s simulated seconds%s%s\n", what.c_str(),
                 Digits(report["seconds"].get<double>()).c_str(), died ? ", the soldier died" : "",
                 paused ? ", paused" : "");
     if (dummy) std::printf("best damage per second: %lld\n", static_cast<long long>(dummy->highDmg));
@@ -283,6 +350,7 @@ int RunPlay(const Options& options) {
     std::printf("pools: %zu, %s\n", pools.size(), balanced ? "every object accounted for" : "UNBALANCED");
     for (const auto& a : pools)
         if (!a["balanced"].get<bool>()) std::printf("  %s\n", a.dump().c_str());
+    for (const std::string& line : modeLines) std::printf("%s\n", line.c_str());
     return 0;
 }
 
@@ -290,10 +358,10 @@ int RunPlay(const Options& options) {
 
 QX_COMMAND(
     "play",
-    "play (--stage N | --scene trainning) [--seconds S] [--seed K] [--autopilot] [--skills] [--own LIST] "
+    "play (--stage N | --scene NAME) [--seconds S] [--seed K] [--autopilot] [--skills] [--own LIST] "
     "[--data-dir DIR] [--report json]",
-    "play one stage or the training room headless at full speed and report kills, earnings, totals "
-    "and pools",
+    "play a stage, the training room or another battle scene headless at full speed and report "
+    "kills, earnings, totals and pools",
     RunPlay);
 
 }  // namespace app

@@ -1,6 +1,5 @@
 #include "battle/combat_rules.h"
 
-#include <algorithm>
 #include <limits>
 
 #include "engine/math/checked.h"
@@ -51,11 +50,6 @@ std::size_t TableRow(std::span<const std::int32_t> bounds, std::int32_t roll) {
 
 std::int32_t ScaledPayout(float factor, std::int32_t amount) {
     return engine::ToInt32Saturating(engine::RoundHalfEven(factor * static_cast<float>(amount)));
-}
-
-std::int32_t StoneFee(std::int32_t base) {
-    const float factor = 1.0f - 0.1f * static_cast<float>(state::DataManager::mysticStore());
-    return std::max(ScaledPayout(factor, base), 0);
 }
 
 float PenetrationPercent() {

@@ -42,9 +42,6 @@ std::size_t TableRow(std::span<const std::int32_t> bounds, std::int32_t roll);
 // The nearest integer to factor × amount in single precision, a half going to the even side
 // (payout multipliers of buildings and events).
 std::int32_t ScaledPayout(float factor, std::int32_t amount);
-// A mystic-stone fee: (1 − 0.1 × mystic stores) × base, rounded as above. A stored count beyond
-// ten stores would make it negative; a fee is never below 0.
-std::int32_t StoneFee(std::int32_t base);
 
 // The soldier's penetration percent: stored, plus 30 with the light sword.
 float PenetrationPercent();

@@ -60,10 +60,7 @@ void CrateBase::Vibrate() const {
 template <class Label>
 void CrateBase::PlaceLabel(std::int32_t Label::*field, const engine::TemplateRef& label,
                            const engine::Handle<engine::Object>& anchor, std::int64_t amount) {
-    if (!label) return;
-    engine::Object* made =
-        object().world().Instantiate(label, LabelPoint(anchor, object()), engine::Quaternion::Identity());
-    if (auto* l = made ? made->GetComponent<Label>() : nullptr) l->*field = engine::ToInt32Saturating(amount);
+    PlacePickupLabel(field, label, LabelPoint(anchor, object()), amount);
 }
 
 template void CrateBase::PlaceLabel<RubyText>(std::int32_t RubyText::*, const engine::TemplateRef&,

@@ -41,21 +41,6 @@ void DisplayToggles::Follow(bool& isParticleOn, bool& isDamageTextOn) {
     isDamageTextOn = !DataManager::offText();
 }
 
-namespace {
-template <class Label>
-void CreateLabel(const engine::TemplateRef& label, engine::Vector3 at, std::int32_t amount) {
-    if (!label) return;
-    engine::Object* made = engine::World::Current().Instantiate(label, at, engine::Quaternion::Identity());
-    if (!made) return;
-    if (auto* l = made->GetComponent<Label>()) {
-        if constexpr (std::is_same_v<Label, CosmicText>)
-            l->cosmic = amount;
-        else
-            l->stone = amount;
-    }
-}
-}  // namespace
-
 void RollCosmic(std::int32_t chance, std::int32_t amount, engine::Vector3 labelAt,
                 const engine::TemplateRef& label, bool isDamageTextOn, bool isParticleOn,
                 const engine::Handle<engine::ParticleEffect>& effect) {
@@ -64,7 +49,7 @@ void RollCosmic(std::int32_t chance, std::int32_t amount, engine::Vector3 labelA
 
 void PayCosmic(std::int32_t amount, engine::Vector3 labelAt, const engine::TemplateRef& label,
                bool isDamageTextOn, bool isParticleOn, const engine::Handle<engine::ParticleEffect>& effect) {
-    if (isDamageTextOn) CreateLabel<CosmicText>(label, labelAt, amount);
+    if (isDamageTextOn) PlacePickupLabel(&CosmicText::cosmic, label, labelAt, amount);
     if (isParticleOn)
         if (auto* e = effect.Get()) e->Play();
     DataManager::cosmic(engine::SaturatingAdd(DataManager::cosmic(), amount));
@@ -77,7 +62,7 @@ void RollStones(std::int32_t chance, std::int32_t amount, engine::Vector3 labelA
                 const engine::TemplateRef& label, bool isDamageTextOn, bool isParticleOn,
                 const engine::Handle<engine::ParticleEffect>& effect) {
     if (!DropPays(chance, DrawChance())) return;
-    if (isDamageTextOn) CreateLabel<DarkStoneText>(label, labelAt, amount);
+    if (isDamageTextOn) PlacePickupLabel(&DarkStoneText::stone, label, labelAt, amount);
     if (isParticleOn)
         if (auto* e = effect.Get()) e->Play();
     DataManager::mysticTicket(engine::SaturatingAdd(DataManager::mysticTicket(), amount));

@@ -5,6 +5,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
+#include "engine/math/checked.h"
 #include "state/data_manager.h"
 
 namespace battle {
@@ -50,5 +51,22 @@ const PickupLabel::Row& TitaniumText::Kind() const {
     static const Row row{"Titanium + ", "티타늄 + ", 2, 1, 3};
     return row;
 }
+
+template <class Label>
+void PlacePickupLabel(std::int32_t Label::*field, const engine::TemplateRef& label, engine::Vector3 at,
+                      std::int64_t amount) {
+    if (!label) return;
+    engine::Object* made = engine::World::Current().Instantiate(label, at, engine::Quaternion::Identity());
+    if (auto* l = made ? made->GetComponent<Label>() : nullptr) l->*field = engine::ToInt32Saturating(amount);
+}
+
+template void PlacePickupLabel<RubyText>(std::int32_t RubyText::*, const engine::TemplateRef&, engine::Vector3,
+                                         std::int64_t);
+template void PlacePickupLabel<BlueRubyText>(std::int32_t BlueRubyText::*, const engine::TemplateRef&,
+                                             engine::Vector3, std::int64_t);
+template void PlacePickupLabel<CosmicText>(std::int32_t CosmicText::*, const engine::TemplateRef&,
+                                           engine::Vector3, std::int64_t);
+template void PlacePickupLabel<DarkStoneText>(std::int32_t DarkStoneText::*, const engine::TemplateRef&,
+                                              engine::Vector3, std::int64_t);
 
 }  // namespace battle

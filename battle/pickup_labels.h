@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/template.h"
 #include "engine/math/color.h"
+#include "engine/math/vector3.h"
 #include "engine/present/text_mesh.h"
 
 namespace battle {
@@ -76,5 +78,12 @@ class TitaniumText : public PickupLabel {
     const Row& Kind() const override;
     std::int32_t Amount() const override { return titanium; }
 };
+
+// A label made from `label` at `at` and given `amount` (saturated to 32 bits) through its amount
+// field before its first frame; nothing without a template. For RubyText, BlueRubyText,
+// CosmicText and DarkStoneText.
+template <class Label>
+void PlacePickupLabel(std::int32_t Label::*field, const engine::TemplateRef& label, engine::Vector3 at,
+                      std::int64_t amount);
 
 }  // namespace battle

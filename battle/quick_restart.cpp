@@ -1,10 +1,7 @@
 // The HUD's restarts: the current scene loaded again, where the arena or the mode allows it.
-#include <algorithm>
-
-#include "battle/combat_rules.h"
 #include "battle/in_game_ui_manager.h"
+#include "battle/stone_fee.h"
 #include "engine/core/world.h"
-#include "engine/math/checked.h"
 #include "state/data_manager.h"
 
 namespace battle {
@@ -50,8 +47,7 @@ void InGameUIManager::worldBoss2Restart() {
 }
 
 void InGameUIManager::MysticRestart() {
-    const std::int64_t multiple = std::max<std::int64_t>(DataManager::mysticMultiple(), 0);
-    const std::int64_t cost = engine::SaturatingMul<std::int64_t>(StoneFee(300), multiple);
+    const std::int64_t cost = MysticRunFee();
     if (DataManager::mysticTicket() < cost) return;
     if (auto* button = quickRestart.Get()) button->SetActive(false);
     DataManager::mysticTicket(DataManager::mysticTicket() - cost);

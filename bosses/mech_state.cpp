@@ -5,6 +5,7 @@
 #include "battle/damage_text_manager.h"
 #include "battle/game_manager.h"
 #include "battle/in_game_ui_manager.h"
+#include "battle/stone_fee.h"
 #include "bosses/mech_attack.h"
 #include "bosses/mech_bomb_manager.h"
 #include "bosses/mech_shield.h"

@@ -48,6 +48,10 @@ check "the text report names kills and earnings" 'grep -q "^kills " <<<"$text" &
 rc=0
 "$quarnix" play --stage 21 --data-dir "$work/d" >/dev/null 2>&1 || rc=$?
 check "a stage outside 1 to 20 is refused" '[ "$rc" -eq 2 ]'
+rc=0
+msg=$("$quarnix" play --scene nosuch --data-dir "$work/d" 2>&1 >/dev/null) || rc=$?
+check "an unknown scene is refused with the scenes play takes ($msg)" \
+  '[ "$rc" -eq 2 ] && grep -q "does not know \"nosuch\" (it takes trainning" <<<"$msg"'
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
