@@ -234,7 +234,7 @@ const char* BossName(int difficulty) {
 }
 
 template <class State>
-void FillState(Object& root, State& s, const BattleRoidSpec& spec, Object* hpBar) {
+void FillState(Object& root, State& s, const MechSpec& spec, Object* hpBar) {
     s.type = 1;
     s.MaxHP = s.HP = spec.hp;
     s.atk = spec.atk;
@@ -294,7 +294,7 @@ void ShieldParts(Object& root, State& s, Object* fill, const std::array<Object*,
 
 }  // namespace
 
-Object* CreateBattleRoid(engine::World& world, const BattleRoidSpec& spec, int difficulty, Object* hpBar,
+Object* CreateBattleRoid(engine::World& world, const MechSpec& spec, int difficulty, Object* hpBar,
                          Object* fill, const std::array<Object*, 2>& boxes,
                          const std::vector<Object*>& dropPoints) {
     engine::World::Batch batch(world);

@@ -16,7 +16,7 @@ class World;
 namespace scenes {
 
 // The scene values of one Battle Roid boss object.
-struct BattleRoidSpec {
+struct MechSpec {
     double hp = 1000;
     std::int64_t atk = 10;
     std::int64_t def = 0;
@@ -60,7 +60,7 @@ engine::Object* CreateBreakerBox(engine::World& world, const char* name, engine:
 // attack machine, launch points, aim lines, effects and its capsule switched off. `hpBar` is
 // the arena's boss bar (its slider, and the fill whose colour shows the shield); `boxes` and
 // `dropPoints` are the arena's objects.
-engine::Object* CreateBattleRoid(engine::World& world, const BattleRoidSpec& spec, int difficulty,
+engine::Object* CreateBattleRoid(engine::World& world, const MechSpec& spec, int difficulty,
                                  engine::Object* hpBar, engine::Object* fill,
                                  const std::array<engine::Object*, 2>& boxes,
                                  const std::vector<engine::Object*>& dropPoints);

@@ -30,8 +30,8 @@ class BattleRoidTest : public battle::testing::BattleScene {
     void RunSeconds(double s) { runner.RunSeconds(s); }
     void RunFrames(std::int64_t n) { runner.RunFrames(n); }
 
-    static scenes::BattleRoidSpec Spec() {
-        scenes::BattleRoidSpec spec;
+    static scenes::MechSpec Spec() {
+        scenes::MechSpec spec;
         spec.hp = 1'000'000;
         spec.atk = 10;
         spec.def = 0;
@@ -44,7 +44,7 @@ class BattleRoidTest : public battle::testing::BattleScene {
     }
 
     // `arena` changes what the pools are made of.
-    void MakeArena(int difficulty, scenes::BattleRoidSpec spec = Spec(), scenes::BattleRoidArena arena = {}) {
+    void MakeArena(int difficulty, scenes::MechSpec spec = Spec(), scenes::BattleRoidArena arena = {}) {
         StartScene("boss2");
         dropPoints.clear();
         state::DataManager::crtBattleRoidDifficulty(difficulty);

@@ -72,10 +72,12 @@ TEST_F(MechPools, FirstInFirstOutAndAnEmptyPoolGivesNothing) {
 
 TEST_F(MechPools, HitEffectsGoBackTwoSecondsAfterTheyShowAndAnEarlySwitchOffDropsTheReturn) {
     MakeArena(0);
-    for (auto [take, queue] : {std::pair{&MechBombManager::GetBombParticle, &pools->bombParticle_queue},
-                               std::pair{&MechBombManager::GetMissileParticle, &pools->missileParticle_queue}}) {
+    for (bool missile : {false, true}) {
+        SCOPED_TRACE(missile);
+        battle::ObjectPool* queue = missile ? &pools->missileParticle_queue : &pools->bombParticle_queue;
+        auto take = [&] { return missile ? pools->GetMissileParticle() : pools->GetBombParticle(); };
         const std::size_t full = queue->Waiting();
-        engine::Object* e = (pools->*take)();
+        engine::Object* e = take();
         ASSERT_NE(e, nullptr);
         RunSeconds(1.95);
         EXPECT_TRUE(e->ActiveSelf());
@@ -84,7 +86,7 @@ TEST_F(MechPools, HitEffectsGoBackTwoSecondsAfterTheyShowAndAnEarlySwitchOffDrop
         EXPECT_EQ(queue->Waiting(), full);
 
         // Switched off (and shown again later) before its return: only the new showing counts.
-        e = (pools->*take)();
+        e = take();
         RunSeconds(1);
         e->SetActive(false);
         RunSeconds(1.5);

@@ -87,7 +87,7 @@ TEST_F(BattleRoidStates, NormalLadderThresholdsAndTheRedBombOfHardAtTheStart) {
 }
 
 TEST_F(BattleRoidStates, DefenceFloorAndTheShieldsTenth) {
-    scenes::BattleRoidSpec spec = Spec();
+    scenes::MechSpec spec = Spec();
     spec.def = 50;
     MakeArena(1, spec);
     const double full = boss->HP;
@@ -118,7 +118,7 @@ TEST_F(BattleRoidStates, AHardBossKilledFromAboveHalfRaisesTheShieldThenDies) {
 }
 
 TEST_F(BattleRoidStates, BoxesBreakOnTheirFiftiethHitAndTheirBreakersTakeTheShieldDownLayerByLayer) {
-    scenes::BattleRoidSpec spec = Spec();
+    scenes::MechSpec spec = Spec();
     spec.hp = 1e13;
     MakeArena(1, spec);
     auto* box = boxes[0]->GetComponent<MechBreakerBox>();
@@ -210,16 +210,16 @@ TEST_F(BattleRoidStates, DeathClearsProjectilesAndStopsTheMachine) {
     Soldier({0, 0, 6});
     RunFrames(3);
     ASSERT_TRUE(machine->bombLineRenderer->Enabled()) << "aiming its red bomb";
-    engine::Object* missile = pools->GetGuideMissile();
+    engine::Handle<engine::Object> missile(pools->GetGuideMissile());
     boss->TakeDamage(static_cast<std::int64_t>(boss->HP), battle::kShieldBreakHit);
     EXPECT_FALSE(machine->bombLineRenderer->Enabled());
     RunSeconds(3);
     EXPECT_EQ(pools->redBomb_queue.Waiting(), 3u) << "the aim never fired";
-    EXPECT_TRUE(missile->DestroyRequested() || !engine::Handle<engine::Object>(missile));
+    EXPECT_FALSE(missile) << "projectiles out at the death are destroyed";
 }
 
 TEST_F(BattleRoidStates, VeryHardDropBombsStartAtTheSecondPointFallAndComeBack) {
-    scenes::BattleRoidSpec spec = Spec();
+    scenes::MechSpec spec = Spec();
     spec.hp = 1e18;
     MakeArena(2, spec);
     auto* vh = dynamic_cast<VeryHardMechState*>(boss);
