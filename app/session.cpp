@@ -1,5 +1,7 @@
 #include "app/session.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "engine/camera/camera.h"
@@ -7,6 +9,7 @@
 #include "engine/device/device.h"
 #include "engine/physics/layers.h"
 #include "engine/platform/data_dir.h"
+#include "engine/platform/data_dir_lock.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
 #include "engine/random.h"
@@ -34,6 +37,14 @@ Session::Session(const Options& options) {
     LoadBuildSettings(options);
     engine::SetDataDirFromCommandLine(options.dataDir.empty() ? std::nullopt
                                                               : std::optional<std::string>(options.dataDir));
+    std::string lockError;
+    dataDirLock_ = engine::DataDirLock::Acquire(engine::DataDir(), &lockError);
+    if (!dataDirLock_) {
+        // Two writers would undo each other's purchases; the second one stops before reading.
+        std::fprintf(stderr, "quarnix: %s; stop it first (or give another --data-dir)\n", lockError.c_str());
+        std::exit(kDataDirBusyExitStatus);
+    }
+    engine::WarnIfDataDirIsShared(engine::DataDir());
     engine::InstallPreferenceStore(engine::OpenPreferenceStore(engine::DataDir()));
     engine::platform::Install(std::unique_ptr<engine::Device>(
         std::make_unique<engine::LocalDevice>(engine::LocalDeviceConfig::ForLanguage(options.lang))));
@@ -52,6 +63,7 @@ bool Session::StartLocalServer() {
     services::GameWebServerConfig config;
     config.documentRoot = GameDataDir() / "www";
     config.timePath = engine::CurrentSettings().GetString("web.timeUrl", "/time");
+    config.ReadLimitsFromSettings();
     auto server = std::make_unique<services::GameWebServer>(config);
     if (!server->Start()) return false;
     services::SetLocalServerBase(server->BaseUrl());

@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/commands.h"
 #include "engine/core/event.h"
+#include "engine/platform/data_dir_lock.h"
 
 namespace engine {
 class World;
@@ -15,8 +17,11 @@ class GameWebServer;
 
 namespace app {
 
-// What every command sets up before a world runs: the build settings, the data directory and
-// its preference store, the platform stand-ins and the random seed.
+// The exit status of a command whose data directory another quarnix process is writing.
+inline constexpr int kDataDirBusyExitStatus = 3;
+
+// What every command sets up before a world runs: the build settings, the data directory (locked
+// for this process) and its preference store, the platform stand-ins and the random seed.
 class Session {
   public:
     explicit Session(const Options& options);
@@ -37,6 +42,7 @@ class Session {
     static std::filesystem::path GameDataDir();
 
   private:
+    std::optional<engine::DataDirLock> dataDirLock_;
     std::unique_ptr<services::GameWebServer> localServer_;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/platform/data_dir.h"
 #include "engine/prefs/memory_preference_store.h"
 #include "engine/prefs/prefs.h"
+#include "engine/prefs/sqlite_preference_store.h"
 #include "engine/settings/settings.h"
 #include "engine/text/number_text.h"
 #include "state/data_manager.h"
@@ -27,16 +28,27 @@ engine::Json ToJson(const state::Value& v) {
         v);
 }
 
-// Prints every stored property as one JSON object. Runs no scene and writes nothing: without a
-// store file it reads from an empty store, so every property shows its default.
+// Prints every stored property as one JSON object. Runs no scene, takes no lock and writes
+// nothing: without a store file it reads from an empty store, so every property shows its
+// default; a store file that cannot be read is an error, not a page of defaults.
 int DumpState(const Options& options) {
     LoadBuildSettings(options);
     auto dir = engine::ResolveDataDir(engine::DataDirSources::FromEnvironment(
         options.dataDir.empty() ? std::nullopt : std::optional<std::string>(options.dataDir)));
-    if (std::filesystem::exists(dir / engine::kPreferenceFileName))
-        engine::InstallPreferenceStore(engine::OpenPreferenceStore(dir));
-    else
+    const std::filesystem::path file = dir / engine::kPreferenceFileName;
+    std::error_code error;
+    if (std::filesystem::exists(file, error)) {
+        std::string reason;
+        auto store = engine::SqlitePreferenceStore::OpenReadOnly(file, &reason);
+        if (!store) {
+            std::fprintf(stderr, "quarnix state dump: the store %s cannot be read (%s)\n", file.c_str(),
+                         reason.c_str());
+            return 1;
+        }
+        engine::InstallPreferenceStore(std::move(store));
+    } else {
         engine::InstallPreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
+    }
     engine::Json out = engine::Json::object();
     for (const auto& p : state::Properties())
         out[std::string(p.name)] = ToJson(state::DataManager::Get(p.id));

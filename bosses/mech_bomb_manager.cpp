@@ -1,5 +1,6 @@
 #include "bosses/mech_bomb_manager.h"
 
+#include "bosses/boss_pool.h"
 #include "engine/core/world.h"
 #include "state/data_manager.h"
 
@@ -11,31 +12,21 @@ namespace {
 
 constexpr std::int32_t kVeryHard = 2;
 
-engine::Object* TakeActive(battle::ObjectPool& pool) {
-    engine::Object* o = pool.Take();
-    if (o) o->SetActive(true);
-    return o;
-}
-
 }  // namespace
 
 void MechBombManager::OnCreate() {
     // No check for an earlier one: a later arena's manager replaces it.
     m_instance.Set(this);
-    engine::World& world = object().world();
-    auto maker = [&world](const engine::TemplateRef& t) {
-        return [&world, t]() -> engine::Object* { return t ? world.Instantiate(t) : nullptr; };
-    };
     // The drop bombs stay as made: each one's own start step switches it off before its first
     // frame, and the bomb is ready to fall only after that step has run.
     if (state::DataManager::crtBattleRoidDifficulty() == kVeryHard)
-        dropBombQueue.FillLeavingActive(kDropBombPoolSize, maker(dropBomb));
-    bombParticle_queue.Fill(kBombPoolSize, maker(bombParticle));
-    redBomb_queue.Fill(kBombPoolSize, maker(redBomb));
-    clusterBomb_queue.Fill(kBombPoolSize, maker(clusterBomb));
-    guideMissile_queue.Fill(kMissilePoolSize, maker(guideMissile));
-    bombIndicator_queue.Fill(kMissilePoolSize, maker(bombIndicator));
-    missileParticle_queue.Fill(kMissilePoolSize, maker(missileParticle));
+        FillBossPool(dropBombQueue, kDropBombPoolSize, dropBomb, battle::ObjectPool::Filled::LeftActive);
+    FillBossPool(bombParticle_queue, kBombPoolSize, bombParticle);
+    FillBossPool(redBomb_queue, kBombPoolSize, redBomb);
+    FillBossPool(clusterBomb_queue, kBombPoolSize, clusterBomb);
+    FillBossPool(guideMissile_queue, kMissilePoolSize, guideMissile);
+    FillBossPool(bombIndicator_queue, kMissilePoolSize, bombIndicator);
+    FillBossPool(missileParticle_queue, kMissilePoolSize, missileParticle);
 }
 
 engine::Object* MechBombManager::GetBombParticle() { return TakeActive(bombParticle_queue); }

@@ -2,6 +2,7 @@
 
 #include "battle/state_base.h"
 #include "bosses/mech_bomb_manager.h"
+#include "bosses/player_body.h"
 #include "engine/core/clock.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
@@ -27,7 +28,7 @@ bool FlyTowards(engine::Transform& bomb, engine::Vector3 target, float speed, fl
 
 void DamageInSphere(engine::Vector3 centre, float radius, std::uint32_t layermask, std::int64_t damage) {
     for (engine::Collider* c : engine::Physics::OverlapSphere(centre, radius, layermask))
-        if (auto* unit = c->object().GetComponentInParent<battle::StateBase>())
+        if (battle::StateBase* unit = UnitOf(*c))
             unit->TakeDamage(damage, battle::kNormalHit);
 }
 
@@ -78,9 +79,8 @@ engine::Routine MechBomb::Blast() {
 }
 
 void MechBomb::OnTriggerEnter(engine::Collider& other) {
-    // The blast hurts a body: the soldier's sensing volume (a trigger) is not in its way.
-    if (isDamaged || other.isTrigger || !other.object().CompareTag("Player")) return;
-    auto* unit = other.object().GetComponentInParent<battle::StateBase>();
+    if (isDamaged || !IsPlayerBody(other)) return;
+    battle::StateBase* unit = UnitOf(other);
     if (!unit) return;
     unit->TakeDamage(dmg, battle::kNormalHit);
     isDamaged = true;

@@ -5,10 +5,11 @@
 #include "battle/damage_text_manager.h"
 #include "battle/game_manager.h"
 #include "battle/in_game_ui_manager.h"
-#include "battle/stone_fee.h"
 #include "bosses/mech_attack.h"
 #include "bosses/mech_bomb_manager.h"
 #include "bosses/mech_shield.h"
+#include "bosses/world_boss_manager.h"
+#include "bosses/world_boss_rules.h"
 #include "engine/core/world.h"
 #include "engine/math/checked.h"
 #include "engine/random.h"
@@ -111,7 +112,16 @@ void BattleRoidState::Die() {
     if (BattleRoidAttack* machine = Machine()) machine->StopForDeath();
 }
 
-void BattleRoidState::StopArenaMusic() {}
+void BattleRoidState::StopArenaMusic() {
+    if (auto* arena = WorldBossManager2::instance()) arena->StopBGM();
+}
+
+void BattleRoidState::PayFee(int difficulty) {
+    const std::int64_t fee = WorldBossFee(WorldBoss::BattleRoid, difficulty, DataManager::worldBoss2Multiple());
+    if (fee == 0) return;
+    DataManager::mysticTicket(engine::SaturatingSub<std::int64_t>(DataManager::mysticTicket(), fee));
+    if (auto* hud = battle::InGameUIManager::instance()) hud->UpdateStone(DataManager::mysticTicket());
+}
 
 // ---- Normal ------------------------------------------------------------------------------
 
@@ -271,8 +281,7 @@ void HardMechState::CountClear() {
 }
 
 void HardMechState::PayCrates() {
-    DataManager::mysticTicket(engine::SaturatingSub<std::int64_t>(DataManager::mysticTicket(), battle::StoneFee(1500)));
-    if (auto* hud = battle::InGameUIManager::instance()) hud->UpdateStone(DataManager::mysticTicket());
+    PayFee(1);
     const std::int32_t crates = engine::Rng().Range(7, 12);
     for (std::int32_t i = 0; i < crates; ++i) {
         const std::int32_t r = battle::DrawChance();
@@ -341,9 +350,7 @@ void VeryHardMechState::CountClear() {
 
 void VeryHardMechState::PayCrates() {
     const std::int32_t multiple = DataManager::worldBoss2Multiple();
-    const std::int64_t fee = engine::SaturatingMul<std::int64_t>(battle::StoneFee(25000), multiple);
-    DataManager::mysticTicket(engine::SaturatingSub<std::int64_t>(DataManager::mysticTicket(), fee));
-    if (auto* hud = battle::InGameUIManager::instance()) hud->UpdateStone(DataManager::mysticTicket());
+    PayFee(2);
     engine::Transform* parent = cratePosition ? &cratePosition->transform() : nullptr;
     const std::int32_t rubies = engine::SaturatingAdd(engine::SaturatingMul(multiple, 5000), 7000);
     for (int i = 0; i < 10; ++i) {

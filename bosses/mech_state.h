@@ -75,6 +75,8 @@ class BattleRoidState : public battle::StateBase {
     // A crate from `t` at the boss's position + (x, 0, z), turned about the vertical axis.
     engine::Object* MakeCrate(const engine::TemplateRef& t, float x, float z, engine::Transform* parent);
     void ShowSmoke(const engine::Handle<engine::Object>& smoke);
+    // The entry's stones, taken at the clear.
+    void PayFee(int difficulty);
 
   private:
     void StopArenaMusic();

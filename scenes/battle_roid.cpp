@@ -1,5 +1,8 @@
 #include "scenes/battle_roid.h"
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -48,8 +51,15 @@ engine::AudioSource* Audio(Object& root) {
     return a;
 }
 
-void EnemyBomb(Object& root, bool tagged) {
-    if (tagged) root.SetTag("EnemyBomb");
+using Names = std::vector<std::string>;
+
+// A template named after its pool's field, tagged "EnemyBomb" when the arena lists it.
+TemplateRef Projectile(const char* name, const Names& tagged, std::function<void(Object&)> fill) {
+    const bool enemyBomb = std::find(tagged.begin(), tagged.end(), name) != tagged.end();
+    return engine::MakeTemplate(name, [enemyBomb, fill = std::move(fill)](Object& root) {
+        if (enemyBomb) root.SetTag("EnemyBomb");
+        fill(root);
+    });
 }
 
 const engine::AudioClipRef& Clip(const char* name, float length) {
@@ -96,9 +106,10 @@ engine::AnimatorControllerRef BattleRoidController() {
     return controller;
 }
 
-TemplateRef RedBombTemplate(bool enemyBomb) {
-    return engine::MakeTemplate("RedBomb", [enemyBomb](Object& root) {
-        EnemyBomb(root, enemyBomb);
+namespace {
+
+TemplateRef RedBombTemplate(const Names& tagged) {
+    return Projectile("redBomb", tagged, [](Object& root) {
         Mesh(root);
         auto* bomb = root.AddComponent<bosses::MechBomb>();
         bomb->explosionClip = Clip("MechBombBlast", 1);
@@ -113,9 +124,8 @@ TemplateRef RedBombTemplate(bool enemyBomb) {
     });
 }
 
-TemplateRef ClusterBombTemplate(int blasts, float range, bool enemyBomb) {
-    return engine::MakeTemplate("ClusterBomb", [blasts, range, enemyBomb](Object& root) {
-        EnemyBomb(root, enemyBomb);
+TemplateRef ClusterBombTemplate(int blasts, float range, const Names& tagged) {
+    return Projectile("clusterBomb", tagged, [blasts, range](Object& root) {
         Mesh(root);
         auto* bomb = root.AddComponent<bosses::MechClusterBomb>();
         bomb->ExplosionRange = range;
@@ -125,41 +135,34 @@ TemplateRef ClusterBombTemplate(int blasts, float range, bool enemyBomb) {
     });
 }
 
-TemplateRef GuideMissileTemplate(bool enemyBomb) {
-    return engine::MakeTemplate("GuideMissile", [enemyBomb](Object& root) {
-        EnemyBomb(root, enemyBomb);
+TemplateRef GuideMissileTemplate(const Names& tagged) {
+    return Projectile("guideMissile", tagged, [](Object& root) {
         Mesh(root);
         root.AddComponent<bosses::GuideMissile>()->ExplosionClip = Clip("MissileBlast", 0.8f);
         Audio(root);
     });
 }
 
-TemplateRef MissileIndicatorTemplate() {
-    static const TemplateRef t = engine::MakeTemplate("BombIndicator", [](Object& root) {
-        root.AddComponent<engine::MeshRenderer>();
-    });
-    return t;
+TemplateRef MissileIndicatorTemplate(const Names& tagged) {
+    return Projectile("bombIndicator", tagged, [](Object& root) { root.AddComponent<engine::MeshRenderer>(); });
 }
 
-TemplateRef MechHitEffectTemplate() {
-    static const TemplateRef t = engine::MakeTemplate("MechBombParticle", [](Object& root) {
+TemplateRef MechHitEffectTemplate(const Names& tagged) {
+    return Projectile("bombParticle", tagged, [](Object& root) {
         root.AddComponent<engine::ParticleEffect>()->SetDuration(1);
         root.AddComponent<bosses::MechBombParticle>();
     });
-    return t;
 }
 
-TemplateRef MissileHitEffectTemplate() {
-    static const TemplateRef t = engine::MakeTemplate("MissileParticle", [](Object& root) {
+TemplateRef MissileHitEffectTemplate(const Names& tagged) {
+    return Projectile("missileParticle", tagged, [](Object& root) {
         root.AddComponent<engine::ParticleEffect>()->SetDuration(1.5f);
         root.AddComponent<bosses::MissileParticleEnqueue>();
     });
-    return t;
 }
 
-TemplateRef DropBombTemplate(bool enemyBomb) {
-    return engine::MakeTemplate("DropBomb", [enemyBomb](Object& root) {
-        EnemyBomb(root, enemyBomb);
+TemplateRef DropBombTemplate(const Names& tagged) {
+    return Projectile("dropBomb", tagged, [](Object& root) {
         auto* drop = root.AddComponent<bosses::MechDropMissile>();
         Object* missile = Child(root, "missilePos", {0, 50, 0});
         missile->AddComponent<engine::MeshRenderer>();
@@ -167,6 +170,8 @@ TemplateRef DropBombTemplate(bool enemyBomb) {
         drop->boomParticle = Effect(root, "BoomParticle", 1);
     });
 }
+
+}  // namespace
 
 TemplateRef MechBreakerTemplate() {
     static const TemplateRef t = engine::MakeTemplate("MechBreaker", [](Object& root) {
@@ -185,13 +190,13 @@ Object* CreateMechBombPools(engine::World& world, const BattleRoidArena& arena) 
     engine::World::Batch batch(world);
     Object* o = world.CreateObject("MechBombManager");
     auto* pools = o->AddComponent<bosses::MechBombManager>();
-    const bool tagged = arena.enemyBombTags;
-    pools->bombParticle = MechHitEffectTemplate();
+    const Names& tagged = arena.enemyBombs;
+    pools->bombParticle = MechHitEffectTemplate(tagged);
     pools->redBomb = RedBombTemplate(tagged);
     pools->clusterBomb = ClusterBombTemplate(arena.clusterBlasts, arena.clusterRange, tagged);
     pools->guideMissile = GuideMissileTemplate(tagged);
-    pools->bombIndicator = MissileIndicatorTemplate();
-    pools->missileParticle = MissileHitEffectTemplate();
+    pools->bombIndicator = MissileIndicatorTemplate(tagged);
+    pools->missileParticle = MissileHitEffectTemplate(tagged);
     pools->dropBomb = DropBombTemplate(tagged);
     return o;
 }
@@ -345,9 +350,9 @@ Object* CreateBattleRoid(engine::World& world, const MechSpec& spec, int difficu
     root->AddComponent<battle::MonsterDetector>();
     auto* vision = root->AddComponent<engine::CapsuleCollider>();
     vision->isTrigger = true;
-    vision->radius = spec.colliderRadius;
-    vision->height = spec.colliderRadius * 2 + 4;
-    vision->center = {0, 1, 0};  // its lower half reaches the ground around the mech
+    vision->radius = spec.bodyRadius;
+    vision->height = spec.bodyHeight;
+    vision->center = {0, spec.bodyHeight / 2, 0};
     vision->SetEnabled(false);
     root->SetActive(false);
     return root;

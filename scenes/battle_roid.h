@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/anim/animator.h"
@@ -27,29 +28,24 @@ struct MechSpec {
     std::int32_t cosmicReward = 0;
     std::int32_t stonePercent = 0;
     std::int32_t stoneReward = 0;
-    // The capsule that is the mech's vision and body ("Monster"), switched on after the countdown.
-    float colliderRadius = 5;
+    // The capsule that is the mech's vision and body ("Monster"), switched on after the countdown:
+    // the soldier's detection volume touching it makes each see the other, and a breaker it
+    // touches takes a shield layer.
+    float bodyRadius = 3;
+    float bodyHeight = 6;
     engine::Vector3 position;
 };
 
 // What the arena around the boss holds for it.
 struct BattleRoidArena {
-    std::array<engine::Vector3, 2> boxes{};
-    std::vector<engine::Vector3> dropPos;  // 12 points
-    float clusterRange = 2;                 // radius of each cluster sub-blast
-    int clusterBlasts = 5;                  // particle effects of the cluster bomb
-    bool enemyBombTags = true;              // the projectiles carry "EnemyBomb"
+    float clusterRange = 2;  // radius of each cluster sub-blast
+    int clusterBlasts = 5;   // particle effects of the cluster bomb
+    // The templates (by their pool field's name) whose copies carry "EnemyBomb".
+    std::vector<std::string> enemyBombs{"redBomb", "clusterBomb", "guideMissile", "bombIndicator", "dropBomb"};
 };
 
 engine::AnimatorControllerRef BattleRoidController();
 
-engine::TemplateRef RedBombTemplate(bool enemyBomb = true);
-engine::TemplateRef ClusterBombTemplate(int blasts, float range, bool enemyBomb = true);
-engine::TemplateRef GuideMissileTemplate(bool enemyBomb = true);
-engine::TemplateRef MissileIndicatorTemplate();
-engine::TemplateRef MechHitEffectTemplate();
-engine::TemplateRef MissileHitEffectTemplate();
-engine::TemplateRef DropBombTemplate(bool enemyBomb = true);
 engine::TemplateRef MechBreakerTemplate();
 
 // "MechBombManager" with its templates; it fills its pools as it is created.

@@ -13,12 +13,15 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <ctime>
 #include <fstream>
 #include <sstream>
 #include <thread>
 
 #include "engine/log.h"
+#include "engine/settings/settings.h"
 #include "engine/math/checked.h"
 
 namespace services {
@@ -108,6 +111,7 @@ std::optional<std::filesystem::path> DocumentPath(const std::filesystem::path& r
     if (requestPath.size() < 2 || requestPath.front() != '/') return std::nullopt;
     if (!std::all_of(requestPath.begin(), requestPath.end(), AllowedPathCharacter)) return std::nullopt;
     if (requestPath.find("..") != std::string_view::npos) return std::nullopt;
+    if (requestPath.find("/.") != std::string_view::npos) return std::nullopt;
     std::error_code error;
     const std::filesystem::path base = std::filesystem::canonical(root, error);
     if (error) return std::nullopt;
@@ -128,6 +132,29 @@ std::string PathOfAddress(std::string_view address) {
     return path;
 }
 
+void GameWebServerConfig::ReadLimitsFromSettings() {
+    const engine::Settings& settings = engine::CurrentSettings();
+    auto seconds = [&](std::string_view key, double& value) {
+        const double v = settings.GetDouble(key, value);
+        if (std::isfinite(v) && v > 0 && v <= 600) value = v;
+    };
+    auto count = [&](std::string_view key, int& value, int low, int high) {
+        const double v = settings.GetDouble(key, value);
+        if (std::isfinite(v) && v >= low && v <= high) value = static_cast<int>(v);
+    };
+    seconds("server.readTimeoutSeconds", readTimeoutSeconds);
+    seconds("server.writeTimeoutSeconds", writeTimeoutSeconds);
+    count("server.workers", workers, 1, 256);
+    count("server.maxRanges", maxRanges, 1, 64);
+}
+
+namespace {
+void SetTimeout(double seconds, const std::function<void(time_t, time_t)>& set) {
+    const auto whole = static_cast<time_t>(seconds);
+    set(whole, static_cast<time_t>((seconds - static_cast<double>(whole)) * 1e6));
+}
+}  // namespace
+
 struct GameWebServer::Listener {
     httplib::Server server;
     std::thread thread;
@@ -145,6 +172,21 @@ bool GameWebServer::Start() {
     // One request per connection: the game asks rarely, and a stop then never waits out an idle
     // keep-alive connection.
     listener->server.set_keep_alive_max_count(1);
+    httplib::Server& limits = listener->server;
+    SetTimeout(config_.readTimeoutSeconds, [&](time_t s, time_t us) { limits.set_read_timeout(s, us); });
+    SetTimeout(config_.writeTimeoutSeconds, [&](time_t s, time_t us) { limits.set_write_timeout(s, us); });
+    limits.new_task_queue = [workers = static_cast<size_t>(config_.workers)] {
+        return new httplib::ThreadPool(workers);
+    };
+    // Many ranges of one file would multiply the answer; a few are all a client needs.
+    limits.set_pre_routing_handler(
+        [maxRanges = static_cast<size_t>(config_.maxRanges)](const httplib::Request& request,
+                                                               httplib::Response& response) {
+            if (request.ranges.size() <= maxRanges) return httplib::Server::HandlerResponse::Unhandled;
+            response.status = 416;
+            response.set_content("too many ranges", "text/plain; charset=utf-8");
+            return httplib::Server::HandlerResponse::Handled;
+        });
     // The handlers hold only what outlives them: the clock is shared, the rest copied.
     listener->server.Get(
         ".*", [clock = clock_, timePath = PathOfAddress(config_.timePath), root = config_.documentRoot](

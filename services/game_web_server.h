@@ -41,8 +41,9 @@ class ServerClock {
 };
 
 // The file under `root` that a request path names, or nothing when it may not be served: the
-// path must start with "/", hold only [A-Za-z0-9_./-] and no "..", name an existing regular
-// file, and stay inside the root once links are followed.
+// path must start with "/", hold only [A-Za-z0-9_./-] and no "..", have no component starting
+// with "." (hidden files such as .env), name an existing regular file, and stay inside the root
+// once links are followed.
 std::optional<std::filesystem::path> DocumentPath(const std::filesystem::path& root,
                                                   std::string_view requestPath);
 
@@ -54,6 +55,16 @@ struct GameWebServerConfig {
     std::string timePath = "/time";
     std::string host = "127.0.0.1";
     int port = 0;  // 0: a free port
+    // Short limits, so that slow or idle clients cannot hold every worker: a request that sends
+    // nothing for the read time-out is dropped.
+    double readTimeoutSeconds = 2;
+    double writeTimeoutSeconds = 5;
+    int workers = 8;
+    int maxRanges = 4;  // a request asking for more byte ranges is refused
+
+    // The limits from the build settings ("server.readTimeoutSeconds", "server.writeTimeoutSeconds",
+    // "server.workers", "server.maxRanges"); a value out of bounds keeps the default.
+    void ReadLimitsFromSettings();
 };
 
 // The game's web server: GET of the time path answers the clock's date text; every other GET

@@ -1,5 +1,6 @@
 #include "services/web_addresses.h"
 
+#include "engine/http/url_rule.h"
 #include "engine/settings/settings.h"
 
 namespace services {
@@ -33,13 +34,7 @@ std::string WebUrl(std::string_view settingKey, std::string_view defaultPath) {
 }
 
 bool IsAllowedGameUrl(std::string_view url) {
-    if (StartsWith(url, "https://")) return url.size() > 8;
-    if (!StartsWith(url, "http://")) return false;
-    std::string_view rest = url.substr(7);
-    std::string_view host = rest.substr(0, rest.find_first_of(":/?#"));
-    if (StartsWith(rest, "[")) host = rest.substr(0, rest.find(']') + 1);
-    const bool ipv4Literal = !host.empty() && host.find_first_not_of("0123456789.") == std::string_view::npos;
-    return host == "localhost" || host == "[::1]" || (ipv4Literal && StartsWith(host, "127."));
+    return engine::IsHttpsOrLoopbackHttp(url);
 }
 
 }  // namespace services

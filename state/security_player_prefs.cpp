@@ -1,6 +1,10 @@
 #include "state/security_player_prefs.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
+#include <type_traits>
 
 #include "engine/crypto/aes256_cbc.h"
 #include "engine/crypto/base64.h"
@@ -128,11 +132,27 @@ void SecurityPlayerPrefs::SetInt(std::string_view key, std::int32_t value) {
 void SecurityPlayerPrefs::SetLong(std::string_view key, std::int64_t value) {
     SetSecurityValue(key, engine::IntegerText(value));
 }
+// The largest magnitudes whose stored texts (15 and 7 significant digits) read back as finite
+// numbers: the limits of the types themselves round up to texts that overflow.
+constexpr double kLargestStoredDouble = 1.79769313486231e308;
+constexpr float kLargestStoredFloat = 3.402823e38f;
+
+// Balances saturate at the largest value a record can carry instead of becoming infinite; a NaN
+// (inf - inf) is never stored and the previous value stays.
+template <class T>
+std::optional<T> StorableValue(std::string_view key, T value, T largest) {
+    if (std::isnan(value)) {
+        engine::LogWarning("refused to store a value that is not a number under " + std::string(key));
+        return std::nullopt;
+    }
+    return std::clamp(value, -largest, largest);
+}
+
 void SecurityPlayerPrefs::SetFloat(std::string_view key, float value) {
-    SetSecurityValue(key, engine::FloatText(value));
+    if (auto v = StorableValue(key, value, kLargestStoredFloat)) SetSecurityValue(key, engine::FloatText(*v));
 }
 void SecurityPlayerPrefs::SetDouble(std::string_view key, double value) {
-    SetSecurityValue(key, engine::DoubleText(value));
+    if (auto v = StorableValue(key, value, kLargestStoredDouble)) SetSecurityValue(key, engine::DoubleText(*v));
 }
 void SecurityPlayerPrefs::SetString(std::string_view key, std::string_view value) {
     SetSecurityValue(key, value);
@@ -144,6 +164,9 @@ T ReadTyped(std::string_view key, T defaultValue, Parse parse) {
     std::string text = SecurityPlayerPrefs::GetSecurityValue(key);
     if (text.empty()) return defaultValue;
     auto v = parse(text);
+    if constexpr (std::is_floating_point_v<T>) {
+        if (v && !std::isfinite(*v)) return defaultValue;  // out of range, like any damaged entry
+    }
     return v ? *v : defaultValue;
 }
 }  // namespace

@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
     app::LoadBuildSettings(options);
     config.documentRoot = root.empty() ? app::Session::GameDataDir() / "www" : std::filesystem::path(root);
     config.timePath = engine::CurrentSettings().GetString("web.timeUrl", "/time");
+    config.ReadLimitsFromSettings();
     services::GameWebServer server(config);
 
     if (!date.empty() || !time.empty()) {

@@ -1,12 +1,11 @@
 #include "engine/files/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "engine/log.h"
 
@@ -60,10 +59,32 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT) LogFileError("could not open", path, errno);
+        return std::nullopt;
+    }
+    // A directory or a device in the file's place is a failed read, not something to stream.
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        LogWarning("could not read " + path.string() + ": not a regular file");
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string contents;
+    char buffer[16384];
+    for (;;) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            LogFileError("could not read", path, errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        contents.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fd);
     return contents;
 }
 

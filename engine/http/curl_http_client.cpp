@@ -18,6 +18,8 @@ void InitCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+constexpr int kMaxRedirects = 10;
+
 long ToCurlMillis(std::chrono::milliseconds ms) {
     return ms.count() < 0 ? 0L : static_cast<long>(std::min<long long>(ms.count(), 0x7fffffffLL));
 }
@@ -32,12 +34,22 @@ struct Transfer {
     PendingGet pending;
     CURL* easy = nullptr;
     std::string body;
+    std::size_t maxBodyBytes = 0;
+    bool tooLarge = false;
+    int redirects = 0;
     char errorText[CURL_ERROR_SIZE] = {};
 };
 
+// Bodies arrive here decompressed, so the limit holds for what the game keeps in memory.
 size_t AppendBody(char* data, size_t size, size_t count, void* userData) {
-    static_cast<Transfer*>(userData)->body.append(data, size * count);
-    return size * count;
+    auto* t = static_cast<Transfer*>(userData);
+    const size_t n = size * count;
+    if (n > t->maxBodyBytes - t->body.size()) {
+        t->tooLarge = true;
+        return 0;  // ends the transfer with a write error
+    }
+    t->body.append(data, n);
+    return n;
 }
 
 HttpResult NetworkErrorResult(std::string message) {
@@ -70,6 +82,7 @@ bool CurlHttpClient::Worker::Configure(Transfer& t) {
     auto set = [&](CURLoption option, auto value) {
         ok = ok && curl_easy_setopt(e, option, value) == CURLE_OK;
     };
+    t.maxBodyBytes = config.maxBodyBytes;
     set(CURLOPT_URL, t.pending.request->Url().c_str());
     set(CURLOPT_PRIVATE, static_cast<void*>(&t));
     set(CURLOPT_WRITEFUNCTION, &AppendBody);
@@ -82,8 +95,9 @@ bool CurlHttpClient::Worker::Configure(Transfer& t) {
     // Addresses come from settings and remote texts: nothing but web requests, also after a redirect.
     set(CURLOPT_PROTOCOLS_STR, "http,https");
     set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    set(CURLOPT_FOLLOWLOCATION, 1L);
-    set(CURLOPT_MAXREDIRS, 10L);
+    // Redirects are followed here, one at a time, so each target meets the same address rule.
+    set(CURLOPT_FOLLOWLOCATION, 0L);
+    set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(config.maxBodyBytes));
     set(CURLOPT_SSL_VERIFYPEER, 1L);
     set(CURLOPT_SSL_VERIFYHOST, 2L);
     set(CURLOPT_ACCEPT_ENCODING, "");
@@ -113,11 +127,37 @@ void CurlHttpClient::Worker::Finish(CURL* easy, CURLcode code) {
     std::unique_ptr<Transfer> t = std::move(it->second);
     running.erase(it);
     HttpResult result;
-    if (code == CURLE_OK) {
-        long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    long status = 0;
+    if (code == CURLE_OK) curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    char* location = nullptr;
+    if (code == CURLE_OK && status >= 300 && status < 400 &&
+        curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location != nullptr) {
+        std::string target = location;
+        if (t->redirects >= kMaxRedirects) {
+            result = NetworkErrorResult("too many redirects");
+        } else if (!config.redirectRule || !config.redirectRule(target)) {
+            result = NetworkErrorResult("refused a redirect to an address that is not https or this machine");
+        } else {
+            // The same handle goes again to the new address, with what it has received dropped.
+            curl_multi_remove_handle(multi, easy);
+            t->body.clear();
+            t->errorText[0] = '\0';
+            ++t->redirects;
+            if (curl_easy_setopt(easy, CURLOPT_URL, target.c_str()) == CURLE_OK &&
+                curl_multi_add_handle(multi, easy) == CURLM_OK) {
+                running.emplace(easy, std::move(t));
+                return;
+            }
+            result = NetworkErrorResult("could not follow a redirect");
+            curl_easy_cleanup(easy);
+            DeliverHttpResult(std::move(t->pending.request), std::move(t->pending.onDone), std::move(result));
+            return;
+        }
+    } else if (code == CURLE_OK) {
         result.status = static_cast<int>(status);
         result.body = std::move(t->body);
+    } else if (t->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        result = NetworkErrorResult("the answer is larger than " + std::to_string(config.maxBodyBytes) + " bytes");
     } else {
         result = NetworkErrorResult(t->errorText[0] != '\0' ? t->errorText : curl_easy_strerror(code));
     }

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+
+#include "engine/http/url_rule.h"
 
 #include "engine/http/http_request.h"
 
@@ -15,6 +20,10 @@ struct HttpConfig {
     // Certificate authorities to trust in place of the system's; empty: the system's.
     std::string caFile;
     std::string userAgent = "quarnix";
+    // The largest body kept, after decompression; a larger answer is a failed request.
+    std::size_t maxBodyBytes = 1 << 20;
+    // Which redirect targets are followed; an answer redirecting elsewhere is a failed request.
+    std::function<bool(std::string_view url)> redirectRule = IsHttpsOrLoopbackHttp;
 };
 
 // libcurl's multi interface on one worker thread: Get only queues, the worker runs every

@@ -20,6 +20,8 @@ HttpConfig HttpConfigFromSettings(const Settings& settings) {
     config.connectTimeout = Seconds(settings, "http.connectTimeoutSeconds", config.connectTimeout);
     config.totalTimeout = Seconds(settings, "http.requestTimeoutSeconds", config.totalTimeout);
     config.caFile = settings.GetString("http.caFile", config.caFile);
+    const double maxBody = settings.GetDouble("http.maxBodyBytes", static_cast<double>(config.maxBodyBytes));
+    if (std::isfinite(maxBody) && maxBody >= 1 && maxBody <= 1e9) config.maxBodyBytes = static_cast<std::size_t>(maxBody);
     return config;
 }
 

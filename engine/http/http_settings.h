@@ -6,7 +6,8 @@
 namespace engine {
 
 // The client's time-outs from the build settings ("http.connectTimeoutSeconds",
-// "http.requestTimeoutSeconds"; fractions allowed), and an optional "http.caFile".
+// "http.requestTimeoutSeconds"; fractions allowed), an optional "http.caFile" and the largest
+// body kept, "http.maxBodyBytes" (1 MiB by default).
 HttpConfig HttpConfigFromSettings(const Settings& settings);
 
 }  // namespace engine

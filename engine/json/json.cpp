@@ -1,5 +1,6 @@
 #include "engine/json/json.h"
 
+#include <cmath>
 #include <limits>
 
 namespace engine {
@@ -39,7 +40,9 @@ std::optional<std::int64_t> JsonToInt64(const Json& value) {
 
 std::optional<double> JsonToDouble(const Json& value) {
     if (!value.is_number()) return std::nullopt;
-    return value.get<double>();
+    const double v = value.get<double>();
+    if (!std::isfinite(v)) return std::nullopt;
+    return v;
 }
 
 }  // namespace engine

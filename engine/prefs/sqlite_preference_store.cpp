@@ -1,5 +1,8 @@
 #include "engine/prefs/sqlite_preference_store.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <sqlite3.h>
 
 #include <limits>
@@ -52,6 +55,8 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::fi
                                                                    std::string* error) {
     std::string ignored;
     if (!error) error = &ignored;
+    // Made owner-only before SQLite sees it; its log and shared-memory files take the same mode.
+    if (int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
     sqlite3* db = nullptr;
     // Main thread only, so SQLite's own locking of the connection is not needed.
     const int rc = sqlite3_open_v2(file.c_str(), &db,
@@ -70,6 +75,44 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::fi
                  error) ||
         !store->Prepare(error) || !store->Load(error))
         return nullptr;
+    return store;
+}
+
+std::unique_ptr<PreferenceStore> SqlitePreferenceStore::OpenReadOnly(const std::filesystem::path& file,
+                                                                     std::string* error) {
+    std::string ignored;
+    if (!error) error = &ignored;
+    std::error_code sizeError;
+    if (std::filesystem::file_size(file, sizeError) == 0 && !sizeError)
+        return std::make_unique<MemoryPreferenceStore>();  // made but never written: nothing stored yet
+    // Without a write-ahead log (the last writer closed cleanly) the file is read as immutable,
+    // so SQLite creates no log or shared-memory file beside it; with one, the log is read too.
+    std::filesystem::path wal = file;
+    wal += "-wal";
+    std::error_code walError;
+    const bool hasLog = std::filesystem::exists(wal, walError);
+    std::string uri = "file:";
+    for (char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+            uri += kHex[static_cast<unsigned char>(c) & 0xF];
+        } else {
+            uri += c;
+        }
+    }
+    uri += hasLog ? "?mode=ro" : "?mode=ro&immutable=1";
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                                   nullptr);
+    if (rc != SQLITE_OK) {
+        *error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close_v2(db);
+        return nullptr;
+    }
+    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(db));
+    if (!store->Prepare(error) || !store->Load(error)) return nullptr;
     return store;
 }
 

@@ -21,6 +21,10 @@ class SqlitePreferenceStore final : public PreferenceStore {
     // Opens the file, creating it and its table when missing. Nothing, with the reason in `error`,
     // when the file cannot be used (not a database, unreadable, wrong table).
     static std::unique_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& file, std::string* error);
+    // Opens the file for reading only: nothing on disk is created or changed (no table, no log
+    // files). Writes to the returned store are never committed. Nothing, with the reason, when the
+    // file cannot be read as a store.
+    static std::unique_ptr<PreferenceStore> OpenReadOnly(const std::filesystem::path& file, std::string* error);
     ~SqlitePreferenceStore() override;  // commits what is pending
 
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;

@@ -178,11 +178,27 @@ LocalGameServices::Loaded LocalGameServices::LoadCurrent(const std::string& name
     auto text = ReadWholeFile(path);
     auto version = text ? DecodeSavedGameVersion(*text) : std::nullopt;
     if (!version) {
-        // Left in place: a damaged save is for a person to look at, not for the next commit to bury.
-        LogWarning("Game services: damaged saved game " + path.string());
-        return {GameServicesStatus::InternalError, std::nullopt};
+        // Kept for a person to look at, but out of the way: otherwise no save could ever replace it.
+        if (!MoveAside(path)) return {GameServicesStatus::InternalError, std::nullopt};
+        return {};
     }
     return {GameServicesStatus::Success, std::move(version)};
+}
+
+bool LocalGameServices::MoveAside(const std::filesystem::path& path) const {
+    std::error_code error;
+    for (int n = 1; n < 1000; ++n) {
+        std::filesystem::path aside = path;
+        aside += ".damaged-" + std::to_string(n);
+        if (std::filesystem::exists(aside, error)) continue;
+        std::filesystem::rename(path, aside, error);
+        if (error) break;
+        LogWarning("Game services: damaged saved game " + path.string() + " kept as " + aside.string() +
+                   "; the next save starts a new one");
+        return true;
+    }
+    LogWarning("Game services: damaged saved game " + path.string() + " could not be moved aside");
+    return false;
 }
 
 LocalGameServices::Loaded LocalGameServices::ResolveConflicts(const std::string& name) {
@@ -212,12 +228,13 @@ LocalGameServices::Loaded LocalGameServices::ResolveConflicts(const std::string&
         auto text = ReadWholeFile(path);
         auto version = text ? DecodeSavedGameVersion(*text) : std::nullopt;
         if (!version) {
-            LogWarning("Game services: damaged saved game " + path.string());
-            return {GameServicesStatus::InternalError, std::nullopt};
+            if (!MoveAside(path)) return {GameServicesStatus::InternalError, std::nullopt};
+            continue;
         }
         latestRevision = std::max(latestRevision, version->revision);
         if (!winner || version->playedTime > winner->playedTime) winner = std::move(version);
     }
+    if (!winner) return {};  // every version was damaged and is now set aside
     winner->revision = latestRevision + 1;
     if (!WriteFileAtomically(SavedGamePath(name), EncodeSavedGameVersion(*winner)))
         return {GameServicesStatus::InternalError, std::nullopt};

@@ -71,6 +71,8 @@ class LocalGameServices : public GameServices {
     std::filesystem::path SavedGamePath(const std::string& name) const;
     Loaded LoadCurrent(const std::string& name) const;
     Loaded ResolveConflicts(const std::string& name);
+    // Renames a saved-game file that cannot be read so it is kept but no longer in the way.
+    bool MoveAside(const std::filesystem::path& path) const;
     GameServicesStatus CheckSavedGameCall(GameServicesOperation operation,
                                           const SavedGameMetadata* opened) const;
     void LoadRecords();

@@ -50,8 +50,8 @@ class BattleRoidTest : public battle::testing::BattleScene {
         state::DataManager::crtBattleRoidDifficulty(difficulty);
         scenes::CreateDamageNumberPools(world);
         pools = scenes::CreateMechBombPools(world, arena)->GetComponent<MechBombManager>();
-        boxes = {scenes::CreateBreakerBox(world, "bombBox", {-4, 0, 0}),
-                 scenes::CreateBreakerBox(world, "bombBox2", {4, 0, 0})};
+        boxes = {scenes::CreateBreakerBox(world, "bombBox", {-2, 0, 0}),
+                 scenes::CreateBreakerBox(world, "bombBox2", {2, 0, 0})};
         for (int i = 0; i < 12; ++i) {
             engine::Object* p = world.CreateObject("dropPos" + std::to_string(i));
             p->transform().SetPosition({static_cast<float>(i) * 10 - 55, 0, 60});

@@ -3,7 +3,14 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <fstream>
+#include <vector>
 
 #include "tests/engine/temp_dir.h"
 
@@ -38,7 +45,9 @@ TEST(GameWebServer, DocumentPathsStayInsideTheRoot) {
     const Case cases[] = {
         {"/version.txt", true},
         {"/sub/events.json", true},
-        {"/./version.txt", true},
+        {"/./version.txt", false},  // no component may start with "."
+        {"/.env", false},
+        {"/sub/.hidden.json", false},
         {"/alias.txt", true},  // a link that stays inside
         {"/escape.txt", false},
         {"/../secret.txt", false},
@@ -135,6 +144,41 @@ TEST_F(RunningServer, AnswersTheDateAndTheDocuments) {
         ASSERT_TRUE(r) << refused;
         EXPECT_EQ(r->status, 404) << refused;
     }
+}
+
+TEST_F(RunningServer, ManyRangesAndIdleClientsAreCutShort) {
+    GameWebServerConfig config;
+    config.workers = 2;
+    config.readTimeoutSeconds = 0.3;
+    Start(config);
+    httplib::Client client("127.0.0.1", server->Port());
+    auto few = client.Get("/version.txt", {{"Range", "bytes=0-0,1-1,2-2"}});
+    ASSERT_TRUE(few);
+    EXPECT_EQ(few->status, 206);
+    auto many = client.Get("/version.txt", {{"Range", "bytes=0-0,1-1,2-2,3-3,4-4"}});
+    ASSERT_TRUE(many);
+    EXPECT_EQ(many->status, 416);
+
+    // Connections that start a request and then say nothing hold a worker only until the read
+    // time-out: the date still answers.
+    std::vector<int> idle;
+    for (int i = 0; i < 4; ++i) {
+        int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(server->Port()));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ASSERT_EQ(::send(fd, "GET /ti", 7, 0), 7);
+        idle.push_back(fd);
+    }
+    httplib::Client probe("127.0.0.1", server->Port());
+    probe.set_read_timeout(3, 0);
+    const auto start = std::chrono::steady_clock::now();
+    auto time = probe.Get("/time");
+    EXPECT_TRUE(time);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    for (int fd : idle) ::close(fd);
 }
 
 TEST_F(RunningServer, TimePathFromTheSettingAndRestartOnTheSamePort) {

@@ -34,6 +34,17 @@ TEST(WebAddresses, PlainHttpOnlyToLoopback) {
         {"file:///etc/passwd", false},
         {"https://", false},
         {"http://localhost.evil.org/", false},
+        // Read as libcurl reads them: the text before '@' is a user name, not the host.
+        {"http://127.0.0.1:80@example.com/", false},
+        {"http://localhost@example.com/", false},
+        {"http://user@127.0.0.1/x", true},
+        {"HTTP://127.0.0.1/x", true},
+        {"http://127.0.0.1\\@example.com/", false},
+        // Other spellings of a loopback address are what libcurl connects to: loopback.
+        {"http://0x7f.0.0.1/", true},
+        {"http://2130706433/", true},
+        {"http://0x7f000001.evil.org/", false},
+        {"", false},
     };
     for (const auto& c : cases) EXPECT_EQ(IsAllowedGameUrl(c.url), c.allowed) << c.url;
 }

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <map>
 #include <set>
 
@@ -411,6 +413,18 @@ TEST_F(DataJsonTest, SavedTextRestoresAWipedStoreWithTheRaisedOnlyCounts) {
         else
             EXPECT_EQ(DM::Get(f.property), value) << f.name;
     }
+}
+
+TEST_F(DataJsonTest, TheLargestBalanceSavesAsANumberAndLoadsBack) {
+    DM::crystal(std::numeric_limits<double>::max());
+    DM::crystal(DM::crystal() + std::numeric_limits<double>::max());
+    const std::string text = SavedText();
+    EXPECT_EQ(text.find("null"), std::string::npos) << text;
+    const double largest = DM::crystal();
+    DM::crystal(0);
+    LoadText(text);
+    EXPECT_TRUE(Shown(lobby->loadSuccess));
+    EXPECT_EQ(DM::crystal(), largest);
 }
 
 TEST_F(DataJsonTest, VersionsUpToTheFormatsLoadAndNewerOnesChangeNothing) {

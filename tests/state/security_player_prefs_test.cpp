@@ -48,6 +48,27 @@ TEST_F(SecureStore, TextFormsRoundTripAsTheyAreStored) {
     EXPECT_EQ(SPP::GetInt("half", 9), 9);  // a float text is not an int
 }
 
+TEST_F(SecureStore, BalancesNeverBecomeInfinite) {
+    // The largest balance whose 15-digit text reads back: the double limit itself rounds up.
+    constexpr double kLargest = 1.79769313486231e308;
+    SPP::SetDouble("Crystal", std::numeric_limits<double>::max());
+    EXPECT_EQ(SPP::GetDouble("Crystal", 0), kLargest);
+    SPP::SetDouble("Crystal", SPP::GetDouble("Crystal", 0) * 2);  // two large grants
+    EXPECT_EQ(SPP::GetDouble("Crystal", 0), kLargest);
+    SPP::SetDouble("Crystal", -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(SPP::GetDouble("Crystal", 0), -kLargest);
+    SPP::SetDouble("Crystal", 5);
+    SPP::SetDouble("Crystal", std::nan(""));
+    EXPECT_EQ(SPP::GetDouble("Crystal", 0), 5) << "a NaN is not stored";
+    SPP::SetFloat("f", std::numeric_limits<float>::infinity());
+    EXPECT_EQ(SPP::GetFloat("f", 0), 3.402823e38f);
+    // An infinite text written by anything else reads as out of range: the default.
+    SPP::SetSecurityValue("Crystal", "Infinity");
+    EXPECT_EQ(SPP::GetDouble("Crystal", 7), 7);
+    SPP::SetSecurityValue("f", "-Infinity");
+    EXPECT_EQ(SPP::GetFloat("f", 2), 2);
+}
+
 TEST_F(SecureStore, DamagedEntriesReadAsAbsent) {
     SPP::SetInt("k", 123);
     const std::string stored = SPP::StoredKey("k");

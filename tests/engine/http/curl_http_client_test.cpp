@@ -1,6 +1,7 @@
 #include "engine/http/curl_http_client.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -21,6 +22,21 @@ namespace {
 using namespace std::chrono_literals;
 using engine::testing_support::LoopbackServer;
 using engine::testing_support::PumpUntil;
+
+// `size` zero bytes as one gzip member: a few kilobytes that inflate to megabytes.
+std::string GzipOfZeros(std::size_t size) {
+    z_stream z{};
+    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+    std::string zeros(size, '\0'), out(deflateBound(&z, size), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(zeros.data());
+    z.avail_in = static_cast<uInt>(zeros.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
+}
 
 HttpConfig ShortTimeouts() {
     HttpConfig config;
@@ -69,6 +85,29 @@ class CurlHttpClientTest : public ::testing::Test {
         });
         server_.Server().Get(
             "/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
+        server_.Server().Get("/away", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("http://example.com/hello");
+        });
+        server_.Server().Get(
+            "/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
+        server_.Server().Get("/big", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(2 << 20, 'x'), "text/plain");
+        });
+        // No length given: only what arrives can tell that it is too much.
+        server_.Server().Get("/stream", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+                if (offset >= (3u << 20)) {
+                    sink.done();
+                    return true;
+                }
+                const std::string chunk(64 << 10, 'y');
+                return sink.write(chunk.data(), chunk.size());
+            });
+        });
+        server_.Server().Get("/bomb", [](const httplib::Request&, httplib::Response& res) {
+            res.set_header("Content-Encoding", "gzip");
+            res.set_content(GzipOfZeros(8 << 20), "text/plain");
+        });
         ASSERT_TRUE(server_.Start());
     }
     void TearDown() override {
@@ -120,6 +159,33 @@ TEST_F(CurlHttpClientTest, ErrorStatusIsAnAnswerNotANetworkError) {
         EXPECT_EQ(request->Status(), c.status);
         EXPECT_EQ(request->Body(), c.body);
     }
+}
+
+TEST_F(CurlHttpClientTest, OversizedAnswersAndRedirectsAwayAreFailedRequests) {
+    HttpConfig config = ShortTimeouts();
+    config.totalTimeout = 5s;
+    CurlHttpClient client(config);
+    struct Case {
+        const char* path;
+        const char* error;
+    };
+    for (Case c : {Case{"/big", "larger than 1048576 bytes"}, Case{"/stream", "larger than 1048576 bytes"},
+                   Case{"/bomb", "larger than 1048576 bytes"}, Case{"/away", "refused a redirect"},
+                   Case{"/loop", "too many redirects"}}) {
+        SCOPED_TRACE(c.path);
+        auto request = client.Get(server_.Url(c.path));
+        ASSERT_TRUE(PumpUntil([&] { return request->Done(); }));
+        EXPECT_TRUE(request->NetworkError());
+        EXPECT_NE(request->Error().find(c.error), std::string::npos) << request->Error();
+        EXPECT_TRUE(request->Body().empty());
+    }
+    // A small compressed answer inflates as before.
+    config.maxBodyBytes = 9 << 20;
+    CurlHttpClient roomy(config);
+    auto request = roomy.Get(server_.Url("/bomb"));
+    ASSERT_TRUE(PumpUntil([&] { return request->Done(); }));
+    EXPECT_FALSE(request->NetworkError()) << request->Error();
+    EXPECT_EQ(request->Body().size(), 8u << 20);
 }
 
 TEST_F(CurlHttpClientTest, RefusedConnectionTimeOutAndForeignSchemesAreNetworkErrors) {

@@ -204,14 +204,33 @@ TEST_F(LocalGameServicesTest, NamesThatAreNotPlainFileNamesAreRefused) {
     EXPECT_EQ(Open(*services, std::string(100, 'a')).status, GameServicesStatus::Success);
 }
 
-TEST_F(LocalGameServicesTest, DamagedSavedGameFailsToOpenAndIsLeftAlone) {
+TEST_F(LocalGameServicesTest, DamagedSavedGameIsKeptAsideAndTheNextSaveGoesAhead) {
     auto services = SignedIn();
     Commit(*services, Open(*services, "game_save_data").metadata, "good");
     auto path = cloud_ / "game_save_data.save";
     auto text = ReadWholeFile(path).value();
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text.substr(0, text.size() - 2);
-    EXPECT_EQ(Open(*services, "game_save_data").status, GameServicesStatus::InternalError);
-    EXPECT_EQ(ReadWholeFile(path).value(), text.substr(0, text.size() - 2));
+    const std::string damaged = text.substr(0, text.size() - 2);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << damaged;
+    // A conflict file that cannot be read is set aside the same way.
+    std::ofstream(cloud_ / "game_save_data.conflict-1.save", std::ios::binary) << "not a version";
+
+    Opened opened = Open(*services, "game_save_data");
+    ASSERT_EQ(opened.status, GameServicesStatus::Success);
+    EXPECT_FALSE(Read(*services, opened.metadata).second.has_value()) << "nothing readable is left to load";
+    EXPECT_EQ(ReadWholeFile(cloud_ / "game_save_data.save.damaged-1").value(), damaged);
+    EXPECT_TRUE(std::filesystem::exists(cloud_ / "game_save_data.conflict-1.save.damaged-1"));
+
+    EXPECT_EQ(Commit(*services, opened.metadata, "fresh").status, GameServicesStatus::Success);
+    EXPECT_EQ(Read(*services, Open(*services, "game_save_data").metadata).second, ToBytes("fresh"));
+}
+
+TEST_F(LocalGameServicesTest, UnreadableFilesAreFailuresNotCrashes) {
+    std::filesystem::create_directories(cloud_ / "records.txt");  // a folder where a file belongs
+    std::filesystem::create_directories(cloud_ / "game_save_data.save");
+    EXPECT_FALSE(ReadWholeFile(cloud_ / "records.txt").has_value());
+    auto services = SignedIn();  // starts with no records instead of aborting
+    EXPECT_FALSE(services->AchievementProgress("achievement_kill_100").has_value());
+    EXPECT_EQ(Open(*services, "game_save_data").status, GameServicesStatus::Success);
 }
 
 TEST_F(LocalGameServicesTest, AchievementsAndScoresNeedSignInAndPersist) {
