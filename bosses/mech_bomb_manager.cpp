@@ -45,6 +45,12 @@ void MechBombManager::InsertIndicator(engine::Object* o) { bombIndicator_queue.I
 void MechBombManager::InsertMissileParticle(engine::Object* o) { missileParticle_queue.Insert(o); }
 void MechBombManager::InsertDropBomb(engine::Object* o) { dropBombQueue.Insert(o); }
 
+void MechBombManager::ClearedByDeath() {
+    for (battle::ObjectPool* pool : {&bombParticle_queue, &redBomb_queue, &clusterBomb_queue, &guideMissile_queue,
+                                     &bombIndicator_queue, &missileParticle_queue, &dropBombQueue})
+        pool->SetDestroyedByDesign(true);
+}
+
 const engine::MethodTable& TimedEffectReturn::Methods() const {
     static const engine::MethodTable t = engine::MethodTable(&Behaviour::Methods())
                                              .Add("EnqueueParticle", &TimedEffectReturn::EnqueueParticle);

@@ -40,6 +40,10 @@ class MechBombManager : public engine::Behaviour {
     void InsertMissileParticle(engine::Object* missileParticle);
     void InsertDropBomb(engine::Object* dropBomb);
 
+    // The boss's death destroys what is still out: from then on a pool's destroyed objects are
+    // counted as cleared, not lost.
+    void ClearedByDeath();
+
   protected:
     void OnCreate() override;
 

@@ -106,6 +106,7 @@ void BattleRoidState::Die() {
     PayCrates();
 
     engine::World& world = object().world();
+    if (MechBombManager* pools = MechBombManager::instance()) pools->ClearedByDeath();
     for (engine::Object* bomb : world.FindAllWithTag("EnemyBomb"))
         if (bomb->ActiveInHierarchy()) world.Destroy(bomb);
     AfterDeath();
