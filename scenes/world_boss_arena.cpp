@@ -16,6 +16,7 @@
 #include "scenes/run_services.h"
 #include "scenes/stage_scene.h"
 #include "scenes/stage_table.h"
+#include "scenes/texts/screen_texts.h"
 #include "scenes/ui_element.h"
 #include "scenes/unit_parts.h"
 #include "scenes/world_boss_table.h"
@@ -73,6 +74,7 @@ WorldBossArenaParts BuildWorldBossArena(engine::World& w, const WorldBossArenaSp
     BuildPowerSaving(w, canvas);
     parts.canvas = &canvas;
     parts.bossHpBar = BuildBossHpBar(w, canvas);
+    AttachBattleTexts(w, canvas);
     engine::Text* startText = UiElement(w, canvas, "startText", {0, 200}, {300, 200})->AddComponent<engine::Text>();
     startText->object().SetActive(false);
 

@@ -52,6 +52,8 @@ bool RuleBTurn(bool& isDone) {
 }
 
 void RuleBText::OnEnable() {
+    // Added to a shown panel, the class is enabled before it knows its table: that is no turn.
+    if (!Table()) return;
     if (RuleBTurn(isDone)) WriteTexts();
 }
 

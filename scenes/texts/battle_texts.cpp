@@ -1,3 +1,7 @@
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "engine/core/world.h"
 #include "scenes/texts/screen_texts.h"
 #include "scenes/texts/text_wiring.h"
@@ -30,11 +34,12 @@ const AuthoredText kBattle[] = {
     {"missionBoardText", "InGameUIManager", "미션 진행도"},
     {"bossAttackToggle", "InGameUIManager/SettingUI/bossAttackToggle", "보스 공격"},
     {"bgmtext", "InGameUIManager/SettingUI", "배경음악"},
-    {"Bossname", "InGameUIManager", "보스"},
     {"GetItem", "GetItemUI/Background", "획득한 아이템"},
     {"ItemConfirm", "GetItemUI/Background/CloseButton", "확인"},
 };
-const AuthoredText kDifficulty = {"bossDifficulty", "InGameUIManager", "난이도"};
+// The boss's name and difficulty stand on the arenas' boss hit-point bar; a stage has no such
+// bar and keeps them out of sight.
+constexpr const char* kBossLabels = "bossLabels";
 
 const AuthoredText kTrainingRoom[] = {
     {"dps", "", "초당 데미지"},
@@ -45,9 +50,14 @@ const AuthoredText kTrainingRoom[] = {
 
 void AttachBattleTexts(engine::World& world, engine::Transform& canvas) {
     auto& hud = AddTextClass<texts::InGameLanguage>(canvas.object(), "InGameLanguage");
-    WireTexts(hud, canvas, kBattle);
-    hud.bossDifficulty = AuthoredElement(world, canvas, kDifficulty);
+    const bool bar = canvas.Find("bossHpBar") != nullptr;
+    const std::string bossLabels = bar ? "bossHpBar" : kBossLabels;
+    std::vector<AuthoredText> elements(std::begin(kBattle), std::end(kBattle));
+    elements.push_back({"Bossname", bossLabels, "보스"});
+    WireTexts(hud, canvas, elements);
+    hud.bossDifficulty = AuthoredElement(world, canvas, {"bossDifficulty", bossLabels, "난이도"});
     hud.refs["bossDifficulty"] = hud.bossDifficulty;
+    if (!bar) canvas.Find(kBossLabels)->object().SetActive(false);
 }
 
 void AttachTrainingRoomTexts(engine::World& world, engine::Transform& canvas) {

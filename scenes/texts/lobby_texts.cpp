@@ -1,5 +1,6 @@
 #include <array>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -27,17 +28,17 @@ const AuthoredText kLobby[] = {
 
     {"lab", "labMenu", "연구소", false, "text"},
     {"develop", "upgradeMenu", "능력치 강화", false, "text"},
-    {"worldBoss", "worldBossMenu", "월드 보스", true},
+    {"worldBoss", "*", "월드 보스", true},
     {"item", "specialItemMenu", "특수 개발", false, "text"},
     {"skillMenu", "skillMenu", "스킬 연구소", false, "text"},
     {"missionMenu", "missionMenu", "미션", false, "text"},
     {"dailyReward", "dailyRewardMenu", "일일 보상", false, "text"},
 
-    {"baseText", "baseMenu", "코린 기지", true},
-    {"baseTitle", "basePanel", "코린 기지", true},
-    {"baseExp", "basePanel", "기지를 강화하고 방어하세요", true},
-    {"baseGo", "basePanel", "이동", true},
-    {"baseCancel", "basePanel", "취소", true},
+    {"baseText", "baseBtn", "코린 기지", true},
+    {"baseTitle", "BaseEntryPanel", "코린 기지", true},
+    {"baseExp", "BaseEntryPanel", "기지를 강화하고 방어하세요", true},
+    {"baseGo", "BaseEntryPanel/baseGo", "이동", true, "text"},
+    {"baseCancel", "BaseEntryPanel/baseCancel", "취소", true, "text"},
 
     {"Destination", "MapView", "목적지"},
     // map1 to map20 are the stage buttons' names (see below).
@@ -151,22 +152,22 @@ const AuthoredText kLobby[] = {
     {"trainExp", "trainPanel", "드론 확인, 데미지 측정, 조작 연습을 위한 공간"},
     {"trainconfirm", "trainPanel/trainGoBtn", "이동", false, "text"},
 
-    {"unknownBtn", "unknownMenu", "던전", true},
-    {"unknownTitle", "unknownPanel", "미스틱 행성", true},
-    {"unknownClearHigh", "unknownPanel", "최고 클리어 단계", true},
-    {"unknownStageChoice", "unknownPanel", "단계", true},
-    {"unknownExp", "unknownPanel", "강력한 미지의 적들이 있는 행성", true},
-    {"unknownLeast", "unknownPanel", "입장 조건", true},
-    {"unknownInfo", "unknownPanel", "맵 정보", true},
-    {"unknownLeastStat", "unknownPanel", "체력 : 400,000,000\n공격력 : 100,000\n방어력 : 25,000", true},
-    {"unknownDifficulty", "unknownPanel", "난이도", true},
-    {"unknownFieldResource", "unknownPanel", "일반 자원", true},
-    {"unknownBossResource", "unknownPanel", "보스 자원", true},
-    {"unknownStart", "unknownPanel", "시작", true},
-    {"unknownTouchCount", "unknownPanel", "터치 횟수", true},
-    {"unknownCaution", "unknownPanel", "미지의 돌 또는 능력치가 부족합니다", true},
-    {"unknownConfirm", "unknownPanel", "확인", true},
-    {"unknownMutipleTip", "unknownPanel", "부스트", true},
+    {"unknownBtn", "*", "던전", true},
+    {"unknownTitle", "*", "미스틱 행성", true},
+    {"unknownClearHigh", "*", "최고 클리어 단계", true},
+    {"unknownStageChoice", "*", "단계", true},
+    {"unknownExp", "*", "강력한 미지의 적들이 있는 행성", true},
+    {"unknownLeast", "*", "입장 조건", true},
+    {"unknownInfo", "*", "맵 정보", true},
+    {"unknownLeastStat", "*", "체력 : 400,000,000\n공격력 : 100,000\n방어력 : 25,000", true},
+    {"unknownDifficulty", "*", "난이도", true},
+    {"unknownFieldResource", "*", "일반 자원", true},
+    {"unknownBossResource", "*", "보스 자원", true},
+    {"unknownStart", "*", "시작", true},
+    {"unknownTouchCount", "*", "터치 횟수", true},
+    {"unknownCaution", "*", "미지의 돌 또는 능력치가 부족합니다", true},
+    {"unknownConfirm", "*", "확인", true},
+    {"unknownMutipleTip", "*", "부스트", true},
 };
 
 constexpr int kStagesPerPage = 5;
@@ -263,6 +264,11 @@ void AttachLobbyTexts(engine::World& world, engine::Transform& canvas) {
     PanelTexts(canvas, "SkillStoreManager", "SkillLanguage", SkillTexts());
     PanelTexts(canvas, "bossDicPanel", "DictionaryLanguage", DictionaryTexts());
     PanelTexts(canvas, "tutorial", "TutorialLanguage", TutorialTexts());
+    for (auto [manager, className, elements] :
+         {std::tuple{"WorldBossEnterManager", "WorldBossLanguage", &CommandShipPanelTexts()},
+          std::tuple{"WorldBos2EnterManager", "WorldBoss2Language", &BattleRoidPanelTexts()}})
+        if (engine::Object* panel = WorldBossPanel(world, canvas, manager))
+            WireTexts(AddTextClass<texts::RuleBText>(*panel, className), panel->transform(), *elements);
 }
 
 }  // namespace scenes

@@ -16,5 +16,7 @@ void AttachBattleTexts(engine::World& world, engine::Transform& canvas);
 void AttachTrainingRoomTexts(engine::World& world, engine::Transform& canvas);
 // Every text class of the lobby: its own, the map information panels' and those of its panels.
 void AttachLobbyTexts(engine::World& world, engine::Transform& canvas);
+// The base scene's texts, once its base view, defence HUD and shops stand.
+void AttachBaseTexts(engine::World& world, engine::Transform& canvas);
 
 }  // namespace scenes

@@ -27,10 +27,24 @@ engine::Transform* Descend(engine::World& world, engine::Transform& root, std::s
     return at;
 }
 
+engine::Text* FindText(engine::Transform& under, std::string_view name) {
+    for (engine::Transform* child : under.Children()) {
+        if (child->object().Name() == name)
+            if (auto* text = child->object().GetComponent<engine::Text>()) return text;
+        if (engine::Text* deeper = FindText(*child, name)) return deeper;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 engine::Text* AuthoredElement(engine::World& world, engine::Transform& root, const AuthoredText& element) {
-    engine::Transform* parent = Descend(world, root, element.parent, !element.inPanel);
+    if (element.parent == "*") {
+        if (engine::Text* text = FindText(root, element.role)) return text;
+        if (element.inPanel) return nullptr;
+    }
+    engine::Transform* parent =
+        element.parent == "*" ? &root : Descend(world, root, element.parent, !element.inPanel);
     if (!parent) return nullptr;
     if (!element.sharedWith.empty())
         if (engine::Transform* shared = parent->Find(element.sharedWith))

@@ -28,6 +28,14 @@ expect InGameLanguage.menuTitle MENU
 expect InGameLanguage.togglejoystickPostion Joysitck On Right
 expect InGameLanguage.Bossname 보스
 expect InGameLanguage.bossDifficulty 난이도
+set crtCommandShipDifficulty 2
+load boss
+expect InGameLanguage.bossDifficulty Very Hard
+expect InGameLanguage.Bossname Command Ship
+set crtBattleRoidDifficulty 0
+load boss2
+expect InGameLanguage.bossDifficulty Normal
+expect InGameLanguage.Bossname Battle Roid
 load trainning
 expect TrainningRoomLanguage.highDps Highest DPS
 expect InGameLanguage.quickLobby Lobby
@@ -62,6 +70,10 @@ session korean Korean <<'SCRIPT'
 load title
 expect TitleLanguage.start 화면을 터치하여 시작
 load 1
+expect InGameLanguage.menuTitle 메뉴
+set crtBattleRoidDifficulty 1
+load boss2
+expect InGameLanguage.bossDifficulty Hard
 expect InGameLanguage.menuTitle 메뉴
 load trainning
 expect TrainningRoomLanguage.highDps 최고 초당 데미지

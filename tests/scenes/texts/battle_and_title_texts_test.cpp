@@ -5,6 +5,7 @@
 #include "scenes/scene_catalog.h"
 #include "scenes/scene_index.h"
 #include "scenes/stage_table.h"
+#include "scenes/world_boss_table.h"
 #include "state/data_manager.h"
 #include "tests/scenes/texts/screen_text_check.h"
 #include "tests/services/web_fixture.h"
@@ -53,6 +54,27 @@ TEST_F(BattleAndTitleTexts, TheBattleHudAndTheTrainingRoomShowTheirTexts) {
             EXPECT_EQ(hud->Ref("Bossname")->text, "보스");
             EXPECT_EQ(static_cast<texts::InGameLanguage*>(hud)->bossDifficulty->text, "난이도");
         }
+}
+
+TEST_F(BattleAndTitleTexts, TheArenasLabelTheirDifficultyAndNameTheirBoss) {
+    ASSERT_TRUE(LoadWorldBossTableFile(QUARNIX_SOURCE_DIR "/data/world_bosses.json"));
+    const struct {
+        int index;
+        const char* language;
+        const char* label;
+        const char* bossName;
+    } cases[] = {{kCommandShipArena, "English", "Very Hard", "Command Ship"},
+                 {kBattleRoidArena, "English", "Hard", "Battle Roid"},
+                 {kCommandShipArena, "Korean", "Very Hard", "보스"}};
+    for (const auto& c : cases) {
+        state::DataManager::crtCommandShipDifficulty(2);
+        state::DataManager::crtBattleRoidDifficulty(1);
+        Open(c.index, c.language);
+        auto* hud = static_cast<texts::InGameLanguage*>(testing::TextClasses(world, "InGameLanguage").front());
+        EXPECT_EQ(hud->bossDifficulty->text, c.label) << c.index;
+        EXPECT_EQ(hud->Ref("Bossname")->text, c.bossName) << c.index;
+        ExpectScreenTexts(world, "InGameLanguage", c.language == std::string("English"));
+    }
 }
 
 }  // namespace

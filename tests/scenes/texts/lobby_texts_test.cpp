@@ -85,6 +85,26 @@ TEST_F(LobbyTexts, ThePanelsShowTheirTextsWhenOpened) {
             SCOPED_TRACE(std::string(p.className) + (english ? " English" : " Korean"));
             Show(p.panel);
             ExpectScreenTexts(world, p.className, english);
+            auto* panel = dynamic_cast<texts::RuleBText*>(testing::TextClasses(world, p.className).front());
+            ASSERT_TRUE(panel);
+            EXPECT_EQ(panel->isDone, english);
+        }
+    }
+}
+
+// Whole classes whose panels other parts build: the command-ship entry panel (WorldBossLanguage)
+// and the battle-roid entry panel (WorldBoss2Language). Until a panel is in the lobby its class is
+// not there; once it is, it is checked as every other panel.
+TEST_F(LobbyTexts, TheWorldBossPanelsShowTheirTextsOnceTheyStandInTheLobby) {
+    for (const bool english : {true, false}) {
+        Open(english ? "English" : "Korean");
+        for (const char* className : {"WorldBossLanguage", "WorldBoss2Language"}) {
+            auto classes = testing::TextClasses(world, className);
+            if (classes.empty()) continue;  // pending: its panel is not built yet
+            SCOPED_TRACE(className);
+            classes.front()->object().SetActive(true);
+            Frames(1);
+            ExpectScreenTexts(world, className, english);
         }
     }
 }
