@@ -30,6 +30,17 @@ Box Within(Box a, Box b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// Whether anything shown under the element writes a text (a widget's own label).
+bool HoldsText(const Transform& t) {
+    for (const Transform* child : t.Children()) {
+        const Object& c = child->object();
+        if (!c.ActiveSelf()) continue;
+        if (const Text* text = c.GetComponent<Text>(); text && text->Enabled() && !text->text.empty()) return true;
+        if (HoldsText(*child)) return true;
+    }
+    return false;
+}
+
 // The tint a widget's state gives its picture.
 Color TintOf(const Selectable& s, const UiFocus& focus) {
     if (!s.IsUsable()) return s.tints.disabled;
@@ -96,6 +107,10 @@ void CanvasPainter::DrawItem(const UiItem& item, const UiFocus& focus,
         painter_.Fill(b, Times(plate, tint));
         painter_.Outline(b, std::max(1.0f, std::min(b.w, b.h) * 0.03f), Times(look_.widgetEdge, tint));
     }
+    // A button the scene drew as a bare icon shows its name, so the player knows what it does.
+    if (widget && o.GetComponent<Button>() && !o.GetComponent<Text>() && !HoldsText(o.transform()))
+        painter_.Text(o.Name(), static_cast<int>(b.h * 0.3f), look_.widgetName,
+                      {b.x + b.w * 0.05f, b.y, b.w * 0.9f, b.h});
 
     if (auto* toggle = o.GetComponent<Toggle>(); toggle && toggle->Enabled() && !toggle->graphic.Get()) {
         float s = std::min(b.h * 0.5f, b.w * 0.3f);
@@ -128,8 +143,9 @@ void CanvasPainter::DrawItem(const UiItem& item, const UiFocus& focus,
 
     if (const Text* text = o.GetComponent<Text>(); text && text->Enabled() && !text->text.empty()) {
         const int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(text->fontSize) * item.pixelsPerUnit)));
-        // A label on an automatic cell takes the cell's height as its size.
-        const int size = item.autoPlaced ? std::max(px, static_cast<int>(b.h * 0.45f)) : px;
+        // A label on an automatic cell grows with the cell, up to twice its own size.
+        const int size = item.autoPlaced ? std::max(px, std::min(static_cast<int>(b.h * 0.45f), std::max(2 * px, 24)))
+                                         : px;
         if (auto ink = painter_.Text(text->text, size, text->color, b))
             texts_.push_back(DrawnText{Handle<Object>(const_cast<Object*>(&o)), item.clip ? Within(b, *item.clip) : b,
                                        *ink});

@@ -57,6 +57,8 @@ struct Look {
     // Plates of widgets that have no picture of their own.
     Color widgetPlate = Color::FromBytes(40, 56, 84, 230);
     Color widgetEdge = Color::FromBytes(120, 150, 200);
+    // The name shown on a button that has no label of its own (an icon in the scene data).
+    Color widgetName = Color::FromBytes(170, 185, 210);
     std::string fontPath = "/usr/share/fonts/truetype/nanum/NanumGothic.ttf";
     // The sound of a clip name; a name it does not know gets a tone made from the name.
     std::function<std::optional<Voice>(const std::string& clip)> voice;
