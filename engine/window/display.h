@@ -30,7 +30,7 @@ struct DisplayOptions {
 };
 
 // A window and the renderer that draws into it. Opening fails (with the reason) when no display
-// can be reached. One display at a time per process.
+// can be reached.
 class Display {
   public:
     static std::unique_ptr<Display> Open(const DisplayOptions& options, std::string* why);

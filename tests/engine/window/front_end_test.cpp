@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/input/joystick.h"
 #include "engine/physics/box_collider.h"
+#include "engine/present/quality_settings.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -284,6 +285,35 @@ TEST_F(FrontEndTest, PushedEventsUseTheWidgetsOrTouchTheGround) {
     EXPECT_TRUE(recorder->escape) << "Escape is the back key";
     window.Key(SDLK_ESCAPE, false);
     step();
+}
+
+// The game's own quit (the back key on the title) and closing the window both end the loop.
+struct QuitAfter : Behaviour {
+    int frames = 0;
+    int quitAt = 0;
+    void OnFrame() override {
+        if (++frames == quitAt) platform::device().RequestQuit();
+    }
+};
+
+TEST_F(FrontEndTest, TheRealClockLoopEndsWhenTheGameQuitsOrTheWindowCloses) {
+    QualitySettings::SetTargetFrameRate(120);
+    auto* counter = world.CreateObject("counter")->AddComponent<QuitAfter>();
+    counter->quitAt = 5;
+    EXPECT_EQ(window.front->Run(world), 5);
+    EXPECT_GT(world.clock().realTime, 0.0);
+
+    OffscreenWindow other{kW, kH};  // a device that has not quit
+    auto* more = world.CreateObject("more")->AddComponent<QuitAfter>();
+    int frames = 0;
+    SDL_Event close{};
+    close.type = SDL_QUIT;
+    EXPECT_EQ(other.front->Run(world, [&] {
+        if (++frames == 3) SDL_PushEvent(&close);
+        return frames < 100;
+    }), 3);
+    EXPECT_GE(more->frames, 3);
+    QualitySettings::ResetDefaults();
 }
 
 }  // namespace
