@@ -47,8 +47,8 @@ void RollCosmic(std::int32_t chance, std::int32_t amount, engine::Vector3 labelA
     if (DropPays(chance, DrawChance())) PayCosmic(amount, labelAt, label, isDamageTextOn, isParticleOn, effect);
 }
 
-void PayCosmic(std::int32_t amount, engine::Vector3 labelAt, const engine::TemplateRef& label, bool isDamageTextOn,
-               bool isParticleOn, const engine::Handle<engine::ParticleEffect>& effect) {
+void PayCosmic(std::int32_t amount, engine::Vector3 labelAt, const engine::TemplateRef& label,
+               bool isDamageTextOn, bool isParticleOn, const engine::Handle<engine::ParticleEffect>& effect) {
     if (isDamageTextOn) PlacePickupLabel(&CosmicText::cosmic, label, labelAt, amount);
     if (isParticleOn)
         if (auto* e = effect.Get()) e->Play();
