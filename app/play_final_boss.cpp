@@ -49,11 +49,7 @@ bosses::FinalBossState* Boss(engine::World& world) {
 }
 
 std::optional<std::string> Check(const PlayRequest& r) {
-    if (r.Has("--hp-fraction")) {
-        const auto f = ParseFraction(r.Get("--hp-fraction"));
-        if (!f || !(*f > 0) || *f > 1) return "--hp-fraction takes a fraction above 0, at most 1";
-    }
-    return std::nullopt;
+    return CheckHpFraction(r);
 }
 
 std::optional<std::string> Enter(const PlayRequest& r, engine::World& world) {
@@ -75,13 +71,7 @@ void Frame(engine::World& world) {
         run.fractionApplied = true;
     }
     bosses::FinalBossManager* arena = bosses::FinalBossManager::instance();
-    const bool waiting = arena && arena->sphere && arena->sphere->Enabled();
-    if (waiting && !run.autopilot && !run.walker) {
-        run.walker.emplace(world);
-        run.walker->HeadFor(arena->sphere->transform().Position());
-    } else if (!waiting && run.walker) {
-        run.walker.reset();
-    }
+    WalkToStartZone(world, arena, run.autopilot, run.walker);
     const double now = world.clock().time;
     if (!run.diedAt && boss && boss->IsDead()) run.diedAt = now;
     if (!run.diedAt) {
@@ -128,11 +118,7 @@ void Report(engine::World& world, engine::Json& report, std::vector<std::string>
     const bosses::FinalBossState* boss = Boss(world);
     const bool won = boss && boss->IsDead();
     const int broken = boss ? boss->ShieldsBroken() : 0;
-    int cratesMade = 0, cratesOpened = 0;
-    for (const battle::CrateBase* crate : world.FindAll<battle::CrateBase>()) {
-        ++cratesMade;
-        cratesOpened += crate->Opened();
-    }
+    const auto [cratesMade, cratesOpened] = CrateCounts(world);
     if (boss)
         report["bossHp"] = boss->HP;
     else

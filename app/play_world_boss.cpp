@@ -67,11 +67,7 @@ std::optional<std::string> Check(const PlayRequest& r) {
     if (!d || *d < 0 || *d > 2) return "--difficulty takes 0 (Normal), 1 (Hard) or 2 (Very Hard)";
     const auto m = ParseInt(r.Get("--multiple", "1"));
     if (!m || *m < 1 || *m > 5) return "--multiple takes 1 to 5";
-    if (r.Has("--hp-fraction")) {
-        const auto f = ParseFraction(r.Get("--hp-fraction"));
-        if (!f || !(*f > 0) || *f > 1) return "--hp-fraction takes a fraction above 0, at most 1";
-    }
-    return std::nullopt;
+    return CheckHpFraction(r);
 }
 
 std::optional<std::string> Enter(const PlayRequest& r, engine::World& world) {
@@ -107,13 +103,7 @@ void Frame(engine::World& world) {
         run.fractionApplied = true;
     }
     bosses::WorldBossArena* arena = Arena(run.boss);
-    const bool waiting = arena && arena->sphere && arena->sphere->Enabled();
-    if (waiting && !run.autopilot && !run.walker) {
-        run.walker.emplace(world);
-        run.walker->HeadFor(arena->sphere->transform().Position());
-    } else if (!waiting && run.walker) {
-        run.walker.reset();
-    }
+    WalkToStartZone(world, arena, run.autopilot, run.walker);
     if (!run.diedAt && boss && boss->IsDead()) run.diedAt = world.clock().time;
     // What the death switches off or destroys is cleared by design; before it, nothing is lost.
     if (!run.diedAt) run.pools.Look();
@@ -132,11 +122,7 @@ void Report(engine::World& world, engine::Json& report, std::vector<std::string>
     const bool won = boss && boss->IsDead();
     const std::int32_t clears = bosses::WorldBossClears(run.boss, run.difficulty);
     const std::int64_t fee = won ? bosses::WorldBossFee(run.boss, run.difficulty, run.multiple) : 0;
-    int cratesMade = 0, cratesOpened = 0;
-    for (const battle::CrateBase* crate : world.FindAll<battle::CrateBase>()) {
-        ++cratesMade;
-        cratesOpened += crate->Opened();
-    }
+    const auto [cratesMade, cratesOpened] = CrateCounts(world);
     if (boss)
         report["bossHp"] = boss->HP;
     else

@@ -45,6 +45,15 @@ check "a long fight below a tenth, survived and won ($report)" \
 check "no pool grew, every pool whole until the death and 11.2 s after it" \
   '[ "$(q .poolsGrown "$report")" = false ] && [ "$(q .poolsBalancedUntilDeath "$report")" = true ] && [ "$(q .poolsBalancedAfterDeath "$report")" = true ]'
 
+# A scripted session opens the arena by name: the shield bar, the black hole and the boxes' texts
+# wait hidden until the fight.
+soldier "$work/script"
+out=$(printf '%s\n' "load finalboss" "wait 1 frames" "expect-hidden FinalBossState.shieldSliderObject" \
+  "expect-hidden FinalBossState.blackHole" "expect-hidden energyBox1/hpText" "expect-hidden FinalBossManager.startText" |
+  "$quarnix" script - --data-dir "$work/script" 2>&1)
+status=$?
+check "quarnix script loads finalboss ($status: $out)" '[ "$status" = 0 ]'
+
 bad=$("$quarnix" play --scene finalboss --difficulty 1 2>&1)
 check "--difficulty is refused for the final boss" '[[ "$bad" == *"--difficulty is not an option of scene finalboss"* ]]'
 
