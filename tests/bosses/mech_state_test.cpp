@@ -218,6 +218,24 @@ TEST_F(BattleRoidStates, DeathClearsProjectilesAndStopsTheMachine) {
     EXPECT_FALSE(missile) << "projectiles out at the death are destroyed";
 }
 
+TEST_F(BattleRoidStates, TheFirstTenDropPassesEachDropABombThatFalls) {
+    scenes::MechSpec spec = Spec();
+    spec.hp = 1e18;
+    MakeArena(2, spec);
+    std::vector<testing::TargetDummy*> under;
+    for (engine::Object* p : dropPoints) under.push_back(Soldier(p->transform().Position(), 1e30, false));
+    HitDownTo(0.5);
+    RunSeconds(10.6);  // passes about a second apart; the tenth has landed, the eleventh not yet
+    int blasts = 0;
+    for (std::size_t i = 0; i < under.size(); ++i) {
+        SCOPED_TRACE(i);
+        const int hits = Hits(under[i], MechDropMissile::kDamage);
+        EXPECT_EQ(hits, i >= 1 && i <= 10 ? 1 : 0) << "points 1 to 10, one bomb each";
+        blasts += hits;
+    }
+    EXPECT_EQ(blasts, 10);
+}
+
 TEST_F(BattleRoidStates, VeryHardDropBombsStartAtTheSecondPointFallAndComeBack) {
     scenes::MechSpec spec = Spec();
     spec.hp = 1e18;
