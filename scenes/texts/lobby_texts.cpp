@@ -28,7 +28,7 @@ const AuthoredText kLobby[] = {
 
     {"lab", "labMenu", "연구소", false, "text"},
     {"develop", "upgradeMenu", "능력치 강화", false, "text"},
-    {"worldBoss", "*", "월드 보스", true},
+    {"worldBoss", "worldBossMenus", "월드 보스"},
     {"item", "specialItemMenu", "특수 개발", false, "text"},
     {"skillMenu", "skillMenu", "스킬 연구소", false, "text"},
     {"missionMenu", "missionMenu", "미션", false, "text"},

@@ -41,6 +41,8 @@ engine::Text* FindText(engine::Transform& under, std::string_view name) {
 engine::Text* AuthoredElement(engine::World& world, engine::Transform& root, const AuthoredText& element) {
     if (element.parent == "*") {
         if (engine::Text* text = FindText(root, element.role)) return text;
+        if (!element.sharedWith.empty())
+            if (engine::Text* text = FindText(root, element.sharedWith)) return text;
         if (element.inPanel) return nullptr;
     }
     engine::Transform* parent =

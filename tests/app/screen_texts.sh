@@ -62,6 +62,13 @@ expect SkillLanguage.maxTurretCool Max : 30s
 press Canvas/bossDic
 expect DictionaryLanguage.boss10 Scolpion King
 expect DictionaryLanguage.Title Dictionary
+press Canvas/worldBossMenu
+expect WorldBossLanguage.genHelmetTitle General Helemt
+expect WorldBossLanguage.ownArmor Owned
+expect WorldBossLanguage.bossName Command Ship
+press Canvas/worldBoss2Menu
+expect WorldBoss2Language.PlasmaRifleTitle PlasmaRifle Rifle
+expect Language.unknownLeastStat "HP : 400,000,000\nATK : 100,000\nDEF : 25,000"
 press Canvas/trainMenu
 expect Language.trainExp A space for checking drones, measuring damage and practicing control
 SCRIPT
@@ -91,6 +98,9 @@ press Canvas/skillMenu
 expect SkillLanguage.bombBulletPanel 폭발탄
 press Canvas/bossDic
 expect DictionaryLanguage.boss1 돌연변이 게
+press Canvas/worldBoss2Menu
+expect WorldBoss2Language.bossName 배틀로이드
+expect WorldBoss2Language.ownMissileBojo 보유중
 expect WorldLanguage.map1commonExp "체력 : 100\n공격력 : 10\n방어력 : 5"
 SCRIPT
 
