@@ -46,6 +46,10 @@ struct StageTable {
     const StageSpec* Find(int stage) const;
 };
 
+class TableReader;
+// A monster's "fighter": melee, ranged, wyvern or chase (anything else fails the reader).
+MonsterSpec::Fighter ReadFighter(TableReader& r);
+
 // The whole text or nothing: a missing or mistyped field, a number out of its range or a stage
 // given twice rejects the table, with the reason in `error`.
 std::optional<StageTable> ParseStageTable(std::string_view json, std::string& error);

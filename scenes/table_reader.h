@@ -17,6 +17,11 @@
 
 namespace scenes {
 
+// Bounds the balance tables share: statistics and amounts, 64-bit counts, chances per 10,000.
+inline constexpr double kMaxStat = 1e300;
+inline constexpr std::int64_t kMaxInt64 = std::numeric_limits<std::int64_t>::max();
+inline constexpr std::int32_t kMaxChance = 10000;
+
 // Reads the fields of one record of a balance table; the first fault is kept and every later read is skipped.
 class TableReader {
   public:
@@ -81,16 +86,21 @@ class TableReader {
     engine::Vector3 Point(const char* name) {
         const engine::Json* v = Field(name);
         if (!v) return {};
+        return PointOf(*v, name);
+    }
+    // Three numbers within ±10,000 (an entry of a list of points, named by `what` in a fault).
+    engine::Vector3 PointOf(const engine::Json& v, const std::string& what) {
         engine::Vector3 p;
-        if (!v->is_array() || v->size() != 3) {
-            Fail(std::string(name) + " is not three numbers");
+        if (!error_.empty()) return p;
+        if (!v.is_array() || v.size() != 3) {
+            Fail(what + " is not three numbers");
             return p;
         }
         float* xyz[] = {&p.x, &p.y, &p.z};
         for (std::size_t i = 0; i < 3; ++i) {
-            auto d = engine::JsonToDouble((*v)[i]);
+            auto d = engine::JsonToDouble(v[i]);
             if (!d || !std::isfinite(*d) || std::fabs(*d) > 1e4) {
-                Fail(std::string(name) + " is not three numbers");
+                Fail(what + " is not three numbers");
                 return p;
             }
             *xyz[i] = static_cast<float>(*d);

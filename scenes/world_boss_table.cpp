@@ -12,9 +12,6 @@ namespace {
 
 using engine::Json;
 
-constexpr double kMaxStat = 1e300;
-constexpr std::int64_t kMaxInt64 = std::numeric_limits<std::int64_t>::max();
-constexpr std::int32_t kMaxChance = 10000;
 constexpr float kMaxPlace = 1e4f;
 
 WorldBossLevel ReadLevel(TableReader r) {
