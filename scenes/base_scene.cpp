@@ -34,6 +34,7 @@
 #include "scenes/scene_parts.h"
 #include "scenes/stage_scene.h"
 #include "scenes/stage_table.h"
+#include "scenes/texts/screen_texts.h"
 #include "scenes/unit_parts.h"
 #include "services/reachability_probe.h"
 #include "state/open_scene.h"
@@ -235,7 +236,7 @@ void BuildEntryPanel(engine::World& w, Transform& baseUI, M& m) {
             {"touch", "터치 횟수"},
             {"enterCondition", "입장 조건"}});
     progress::AddText(w, "enterConditionStat", p, "")
-        ->SetLines({"HP : 1,000,000,000", "ATK : 200,000", "DEF : 50,000"});
+        ->SetLines({"체력 : 1,000,000,000", "공격력 : 200,000", "방어력 : 50,000"});
     m.maxDefLevel = Field(w, p, "maxDefLevel");
     m.boostText = Field(w, p, "boostText");
     m.mysticText = Field(w, p, "mysticText");
@@ -373,6 +374,8 @@ void BuildBase(engine::World& w) {
     lock->controls = std::move(locked);
     BuildPowerSaving(w, canvas);
     BuildSceneParts("base", w, canvas);
+    AttachBattleTexts(w, canvas);
+    AttachBaseTexts(w, canvas);
 }
 
 QX_SCENE(kBase, "base", BuildBase);

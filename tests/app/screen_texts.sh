@@ -36,6 +36,12 @@ set crtBattleRoidDifficulty 0
 load boss2
 expect InGameLanguage.bossDifficulty Normal
 expect InGameLanguage.Bossname Battle Roid
+load base
+expect BaseLanguage.blueTowerTitle "Blue ruby ​​miner"
+expect BaseLanguage.defenceBtn Defenece
+expect BaseLanguage.cantEnterOk Ok
+expect BaseLanguage.enterConditionStat "HP : 1,000,000,000\nATK : 200,000\nDEF : 50,000"
+expect InGameLanguage.menuTitle MENU
 load trainning
 expect TrainningRoomLanguage.highDps Highest DPS
 expect InGameLanguage.quickLobby Lobby
@@ -69,6 +75,7 @@ expect WorldBossLanguage.bossName Command Ship
 press Canvas/worldBoss2Menu
 expect WorldBoss2Language.PlasmaRifleTitle PlasmaRifle Rifle
 expect Language.unknownLeastStat "HP : 400,000,000\nATK : 100,000\nDEF : 25,000"
+expect Language.baseText Korrin Base
 press Canvas/trainMenu
 expect Language.trainExp A space for checking drones, measuring damage and practicing control
 SCRIPT
@@ -82,6 +89,9 @@ set crtBattleRoidDifficulty 1
 load boss2
 expect InGameLanguage.bossDifficulty Hard
 expect InGameLanguage.menuTitle 메뉴
+load base
+expect BaseLanguage.cosmicStationTitle 외계물질 공장
+expect BaseLanguage.defenceBtn 방어
 load trainning
 expect TrainningRoomLanguage.highDps 최고 초당 데미지
 load lobby

@@ -41,22 +41,11 @@ class LobbyTexts : public services::testing::WebFixture {
     engine::UiDriver ui{world};
 };
 
-// Roles whose panels other parts of the lobby build, by panel; each leaves this list with its panel.
-const std::map<std::string, std::set<std::string, std::less<>>> kPendingPanels = {
-    {"base entry panel", {"baseText", "baseTitle", "baseExp", "baseGo", "baseCancel"}},
-};
-
-std::set<std::string, std::less<>> Pending() {
-    std::set<std::string, std::less<>> all;
-    for (const auto& [panel, roles] : kPendingPanels) all.insert(roles.begin(), roles.end());
-    return all;
-}
-
 TEST_F(LobbyTexts, TheLobbyAndItsMapInformationShowTheirTextsBeforeTheFirstFrame) {
     for (const bool english : {true, false}) {
         SCOPED_TRACE(english ? "English" : "Korean");
         Open(english ? "English" : "Korean");
-        ExpectScreenTexts(world, "Language", english, Pending());
+        ExpectScreenTexts(world, "Language", english);
         ExpectScreenTexts(world, "WorldLanguage", english);
     }
     // Adopted captions keep their place: the menu button's caption is the role's element.
