@@ -207,6 +207,11 @@ M& BuildField(engine::World& w, const DefenceTable& t) {
     return m;
 }
 
+// A button whose own text is its caption, so the base's text table finds it by the button's name.
+void Caption(engine::Button& button, const char* words) {
+    button.object().AddComponent<engine::Text>()->text = words;
+}
+
 using Words = std::initializer_list<std::pair<const char*, const char*>>;
 void Labels(engine::World& w, Transform& t, Words words) {
     for (auto [name, text] : words) progress::AddText(w, name, t, text);
@@ -235,7 +240,7 @@ void BuildEntryPanel(engine::World& w, Transform& baseUI, M& m) {
             {"boost", "부스트"},
             {"touch", "터치 횟수"},
             {"enterCondition", "입장 조건"}});
-    progress::AddText(w, "enterConditionStat", p, "")
+    progress::AddText(w, "enterConditionStat", p, "체력 : 1,000,000,000\n공격력 : 200,000\n방어력 : 50,000")
         ->SetLines({"체력 : 1,000,000,000", "공격력 : 200,000", "방어력 : 50,000"});
     m.maxDefLevel = Field(w, p, "maxDefLevel");
     m.boostText = Field(w, p, "boostText");
@@ -249,7 +254,7 @@ void BuildEntryPanel(engine::World& w, Transform& baseUI, M& m) {
     engine::Button* start = shops::AddBoundButton(w, "startBtn", p, m, "StartDefense");
     progress::AddText(w, "start", start->object().transform(), "시작");
     progress::AddPanelSwitch(w, "closeBtn", p, *panel, false);
-    progress::AddPanelSwitch(w, "defenceBtn", baseUI, *panel, true);
+    Caption(*progress::AddPanelSwitch(w, "defenceBtn", baseUI, *panel, true), "방어");
 }
 
 // A button that changes to the lobby.
@@ -273,33 +278,21 @@ void BuildBaseView(engine::World& w, Transform& canvas, M& m) {
     build.weaponLabObj = m.weaponLabObj;
     for (const auto& r : m.cosmicStoreObj) build.cosmicStoreObj.emplace_back(&r->object());
     for (const auto& r : m.mysticStoreObj) build.mysticStoreObj.emplace_back(&r->object());
-    progress::AddText(
-        w, "text", progress::AddPanelSwitch(w, "baseBuildBtn", b, build.object(), true)->object().transform(),
-        "기지 건설");
+    Caption(*progress::AddPanelSwitch(w, "baseBuildBtn", b, build.object(), true), "기지 건설");
     auto& upgrade = BuildBaseUpgradeShop(w, b);
-    progress::AddText(
-        w, "text",
-        progress::AddPanelSwitch(w, "baseUpgradeBtn", b, upgrade.object(), true)->object().transform(),
-        "기지 업그레이드");
+    Caption(*progress::AddPanelSwitch(w, "baseUpgradeBtn", b, upgrade.object(), true), "기지 업그레이드");
 
     // The lobby button asks first.
     Object* dialog = progress::HiddenPanel(w, "LobbyDialog", b);
     Transform& d = dialog->transform();
-    progress::AddText(w, "lobby", d, "로비로 이동하시겠습니까?");
-    progress::AddText(w, "text", LobbyButton(w, d, "lobbyGo")->object().transform(), "확인");
-    progress::AddText(w, "text",
-                      progress::AddPanelSwitch(w, "lobbyCancel", d, *dialog, false)->object().transform(),
-                      "취소");
-    progress::AddText(
-        w, "text", progress::AddPanelSwitch(w, "lobbyBtn", b, *dialog, true)->object().transform(), "로비");
+    progress::AddText(w, "lobby", d, "로비로 이동할까요?");
+    Caption(*LobbyButton(w, d, "lobbyGo"), "확인");
+    Caption(*progress::AddPanelSwitch(w, "lobbyCancel", d, *dialog, false), "취소");
+    Caption(*progress::AddPanelSwitch(w, "lobbyBtn", b, *dialog, true), "로비");
 
     Object* refused = progress::HiddenPanel(w, "cantEnter", canvas);
-    progress::AddText(w, "cantEnterExp", refused->transform(), "스톤 또는 스탯이 부족합니다");
-    progress::AddText(w, "text",
-                      progress::AddPanelSwitch(w, "cantEnterOk", refused->transform(), *refused, false)
-                          ->object()
-                          .transform(),
-                      "확인");
+    progress::AddText(w, "cantEnterExp", refused->transform(), "미지의 돌 또는 능력치가 부족합니다");
+    Caption(*progress::AddPanelSwitch(w, "cantEnterOk", refused->transform(), *refused, false), "확인");
     m.cantEnter = refused;
 }
 
@@ -316,7 +309,7 @@ std::vector<engine::Handle<engine::Selectable>> BuildBattleView(engine::World& w
     m.baseHpText = Field(w, d, "baseHpText");
     m.baseHpSlider = progress::Element(w, "baseHpSlider", d)->AddComponent<engine::Slider>();
     Object* respawn = progress::Element(w, "respawnText", d);
-    respawn->AddComponent<engine::Text>()->text = "부활 대기중";
+    respawn->AddComponent<engine::Text>()->text = "부활 대기 중";
     m.respawnCount = progress::AddText(w, "respawnCount", respawn->transform(), "");
     respawn->SetActive(false);
     m.respawnText = respawn;
@@ -332,8 +325,7 @@ void BaseGameOver(engine::World& w, battle::InGameUIManager& hud) {
         for (engine::Transform* child : panel->transform().Children())
             if (child->object().Name() == name) child->object().SetActive(false);
     progress::AddText(w, "failed", panel->transform(), "기지 방어 실패");
-    progress::AddText(w, "text", LobbyButton(w, panel->transform(), "failedOk")->object().transform(),
-                      "돌아가기");
+    Caption(*LobbyButton(w, panel->transform(), "failedOk"), "돌아가기");
 }
 
 void BuildBase(engine::World& w) {

@@ -23,6 +23,8 @@ MonsterSpec::Fighter ReadFighter(TableReader& r) {
 
 namespace {
 
+constexpr std::size_t kMaxBosses = 5;
+
 MonsterSpec ReadMonster(TableReader r) {
     MonsterSpec m;
     m.name = r.Text("name");
@@ -88,7 +90,11 @@ StageSpec ReadStage(TableReader r) {
     boss.cosmicBoxPercent = b.Int32("cosmicBoxPercent", 0, kMaxChance);
     boss.isHighLevel = b.Bool("isHighLevel");
     boss.bossIndex = s.stage;
-    s.bossPosition = b.Point("position");
+    // "position" for the one boss of a stage, or "positions" where the stage has several.
+    if (b.Has("positions"))
+        s.bossPositions = b.Points("positions", 1, kMaxBosses);
+    else
+        s.bossPositions = {b.Point("position")};
     return s;
 }
 

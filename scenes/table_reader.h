@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/json/json.h"
 #include "engine/log.h"
@@ -36,6 +37,7 @@ class TableReader {
         }
         return &record_.at(name);
     }
+    bool Has(const char* name) const { return record_.is_object() && record_.contains(name); }
     double Number(const char* name, double min, double max) {
         const engine::Json* v = Field(name);
         if (!v) return min;
@@ -106,6 +108,21 @@ class TableReader {
             *xyz[i] = static_cast<float>(*d);
         }
         return p;
+    }
+    // A list of points, from `minCount` to `maxCount` of them.
+    std::vector<engine::Vector3> Points(const char* name, std::size_t minCount, std::size_t maxCount) {
+        const engine::Json* v = Field(name);
+        if (!v) return {};
+        if (!v->is_array() || v->size() < minCount || v->size() > maxCount) {
+            Fail(std::string(name) + " is not a list of " + std::to_string(minCount) + " to " +
+                 std::to_string(maxCount) + " points");
+            return {};
+        }
+        std::vector<engine::Vector3> points;
+        for (std::size_t i = 0; i < v->size(); ++i)
+            points.push_back(PointOf((*v)[i], std::string(name) + " entry " + std::to_string(i + 1)));
+        if (!Ok()) return {};
+        return points;
     }
     TableReader Sub(const char* name) {
         const engine::Json* v = Field(name);

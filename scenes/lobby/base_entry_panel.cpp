@@ -1,7 +1,6 @@
 // The lobby's way to the base: a menu button and its entry panel.
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
-#include "engine/ui/text.h"
 #include "scenes/lobby/progress_widgets.h"
 #include "scenes/scene_index.h"
 #include "scenes/scene_parts.h"
@@ -12,25 +11,20 @@ using namespace progress;
 
 namespace {
 
-// A button whose own text is its caption.
-engine::Button* CaptionButton(engine::Button* button, const char* caption) {
-    button->object().AddComponent<engine::Text>()->text = caption;
-    return button;
-}
-
-// "basePanel", opened by "baseMenu" (its label "baseText"): "baseTitle", "baseExp", "baseGo"
-// (opens the base scene) and "baseCancel" (closes the panel).
+// "BaseEntryPanel", opened by "baseBtn" (its label "baseText"): "baseTitle", "baseExp", "baseGo"
+// (opens the base scene) and "baseCancel" (closes the panel), each button with its caption "text".
 void BuildBaseEntryPanel(engine::World& world, engine::Transform& canvas) {
-    engine::Object* panel = HiddenPanel(world, "basePanel", canvas);
+    engine::Object* panel = HiddenPanel(world, "BaseEntryPanel", canvas);
     engine::Transform& p = panel->transform();
     AddText(world, "baseTitle", p, "코린 기지");
     AddText(world, "baseExp", p, "기지를 강화하고 방어하세요");
-    engine::Button* go = CaptionButton(AddButton(world, "baseGo", p), "이동");
+    engine::Button* go = AddButton(world, "baseGo", p);
     auto* open = go->object().AddComponent<state::OpenScene>();
     open->index = kBase;
     go->onClick.AddBinding(*open, "LoadScene");
-    CaptionButton(AddPanelSwitch(world, "baseCancel", p, *panel, false), "취소");
-    AddText(world, "baseText", AddPanelSwitch(world, "baseMenu", canvas, *panel, true)->object().transform(),
+    AddText(world, "text", go->object().transform(), "이동");
+    AddText(world, "text", AddPanelSwitch(world, "baseCancel", p, *panel, false)->object().transform(), "취소");
+    AddText(world, "baseText", AddPanelSwitch(world, "baseBtn", canvas, *panel, true)->object().transform(),
             "코린 기지");
 }
 

@@ -13,9 +13,9 @@ set atk 200000
 set steel 6500
 set mysticTicket 10000
 load lobby
-press Canvas/baseMenu
-expect-shown Canvas/basePanel
-press Canvas/basePanel/baseGo
+press Canvas/baseBtn
+expect-shown Canvas/BaseEntryPanel
+press Canvas/BaseEntryPanel/baseGo
 wait 2 frames
 expect-shown DefenseManager.baseUI
 expect-hidden DefenseManager.playerObj
@@ -60,7 +60,7 @@ property steel
 expect-property mysticTicket 8000
 press Canvas/InGameUIManager/gameoverUI/failedOk
 wait 2 frames
-expect-shown Canvas/baseMenu
+expect-shown Canvas/baseBtn
 expect-property mysticTicket 8000
 expect-property defEnterCount 1
 property maxDefenseLevel

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/math/color.h"
 #include "scenes/lobby/shop_panels.h"
@@ -122,6 +124,48 @@ TEST_F(ItemShop, ItemsRefreshTheLobbyTextsOfTheirBonus) {
     EXPECT_EQ(T(ui->criDmgText), "200+(3000)%");
     EXPECT_EQ(T(ui->atkText), "20+(1000000)");
     EXPECT_EQ(T(ui->rubyText), "7");  // free items leave the ruby text alone
+}
+
+// After a purchase every lobby text that shows the item's flag reads as a fresh lobby would
+// paint it, not only the text the item is named for.
+TEST_F(ItemShop, EveryTextShowingABoughtFlagIsWrittenAgain) {
+    struct Case {
+        void (M::*buy)();
+        std::vector<M::TextRef MainUIManager::*> texts;
+    };
+    using UI = MainUIManager;
+    const Case cases[] = {
+        {&M::BuyMechPistol, {&UI::criDmgText}},
+        {&M::BuyMechRifle, {&UI::atkText}},
+        {&M::BuyDroneAmp, {&UI::CrtAirDroneAtkText, &UI::CrtTankAtkText, &UI::CrtBomberAtkText}},
+        {&M::BuyMissileBojo, {&UI::CrtBomberAtkText, &UI::CrtBomberRangeText}},
+        {&M::BuyHealKit, {&UI::CrtMedicHealText}},
+        {&M::BuyHealAmp, {&UI::CrtMedicHealText}},
+        {&M::BuyDroneBojo, {&UI::CrtAirDroneAtkText, &UI::CrtAirDroneSpdText}},
+        {&M::BuyTankBojo, {&UI::CrtTankSpdText}},
+        {&M::BuyLightBomb, {&UI::CrtBomberSpdText}},
+    };
+    DataManager::additionDamage(95);  // so that the mech rifle's tenth shows
+    DataManager::worldBoss2Clear(1000);
+    DataManager::worldBoss2HardClear(1000);
+    DataManager::worldBossHardClear(1000);
+    DataManager::ruby(1'000'000);
+    ui->InitializeStat();
+    Open();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        const Case& c = cases[i];
+        std::vector<std::string> before;
+        for (auto text : c.texts) before.push_back(T(ui->*text));
+        (shop->*c.buy)();
+        std::vector<std::string> after;
+        for (auto text : c.texts) after.push_back(T(ui->*text));
+        ui->InitializeStat();
+        for (std::size_t t = 0; t < c.texts.size(); ++t) {
+            EXPECT_EQ(after[t], T(ui->*c.texts[t])) << "text " << t << " is stale";
+            EXPECT_NE(after[t], before[t]) << "text " << t << " shows the flag";
+        }
+    }
 }
 
 TEST_F(ItemShop, OwnedItemsAndCapsPaintedWhenThePanelStarts) {
