@@ -34,11 +34,11 @@ const AuthoredText kLobby[] = {
     {"missionMenu", "missionMenu", "미션", false, "text"},
     {"dailyReward", "dailyRewardMenu", "일일 보상", false, "text"},
 
-    {"baseText", "baseMenu", "코린 기지", true},
-    {"baseTitle", "basePanel", "코린 기지", true},
-    {"baseExp", "basePanel", "기지를 강화하고 방어하세요", true},
-    {"baseGo", "basePanel", "이동", true},
-    {"baseCancel", "basePanel", "취소", true},
+    {"baseText", "*", "코린 기지", true},
+    {"baseTitle", "*", "코린 기지", true},
+    {"baseExp", "*", "기지를 강화하고 방어하세요", true},
+    {"baseGo", "*", "이동", true},
+    {"baseCancel", "*", "취소", true},
 
     {"Destination", "MapView", "목적지"},
     // map1 to map20 are the stage buttons' names (see below).
