@@ -86,7 +86,7 @@ TEST_F(BattleAndTitleTexts, TheBaseSceneShowsItsTextsAndTheBattleHuds) {
         const bool english = language == std::string("English");
         ExpectScreenTexts(world, "BaseLanguage", english);
         ExpectScreenTexts(world, "InGameLanguage", english);
-        EXPECT_EQ(ui.FindWidget<engine::Text>("Canvas/baseUI/defenceBtn/defenceBtn")->text,
+        EXPECT_EQ(testing::TextClasses(world, "BaseLanguage").front()->Ref("defenceBtn")->text,
                   english ? "Defenece" : "방어");
     }
 }
