@@ -157,7 +157,8 @@ TEST_F(ItemShop, EveryTextShowingABoughtFlagIsWrittenAgain) {
         const Case& c = cases[i];
         std::vector<std::string> before;
         for (auto text : c.texts) before.push_back(T(ui->*text));
-        (shop->*c.buy)();
+        M& bought = *shop;
+        (bought.*c.buy)();
         std::vector<std::string> after;
         for (auto text : c.texts) after.push_back(T(ui->*text));
         ui->InitializeStat();
