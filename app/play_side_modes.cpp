@@ -2,6 +2,7 @@
 // from the lobby through their panels, as a player would, so the fee, the gates and the day's
 // count apply.
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "app/play_mode.h"
@@ -51,6 +52,7 @@ std::optional<std::int32_t> WholeNumber(const PlayRequest& request, const std::s
 
 PlayMode MakeMysticMode() {
     PlayMode mode;
+    auto paid = std::make_shared<std::int64_t>(0);  // the stones the entry took
     mode.scenes = {"14"};
     mode.valueOptions = {"--level", "--multiple"};
     mode.usage = "--scene 14 [--level L] [--multiple M]  the mystic planet, entered through its panel (fee paid)";
@@ -60,7 +62,7 @@ PlayMode MakeMysticMode() {
         if (!WholeNumber(r, "--multiple", 1, 100)) return "--multiple needs a multiple from 1 to 100";
         return std::nullopt;
     };
-    mode.enter = [](const PlayRequest& r, engine::World& world) -> std::optional<std::string> {
+    mode.enter = [paid](const PlayRequest& r, engine::World& world) -> std::optional<std::string> {
         const std::int32_t level = *WholeNumber(r, "--level", 1, std::numeric_limits<std::int32_t>::max() - 1);
         const std::int32_t multiple = *WholeNumber(r, "--multiple", 1, 100);
         // The level is unlocked as if its bosses had fallen; the choice is the panel's.
@@ -70,19 +72,22 @@ PlayMode MakeMysticMode() {
         engine::UiDriver ui(world);
         if (auto error = OpenLobbyPanel(world, ui, "mysticMenu")) return error;
         const std::int64_t fee = battle::MysticRunFee();
-        return PressEnter(world, ui, "mysticPanel/startBtn", scenes::kMysticPlanet, [fee] {
+        const std::int64_t stones = DataManager::mysticTicket();
+        auto error = PressEnter(world, ui, "mysticPanel/startBtn", scenes::kMysticPlanet, [fee] {
             return "the mystic panel refused the entry: " + engine::IntegerText(DataManager::mysticTicket()) +
                    " stones for a fee of " + engine::IntegerText(fee) +
                    (modes::MeetsMysticEntryStats() ? std::string()
                                                    : "; the soldier needs hp above 399,999,999, def 25,000 and "
                                                      "atk 100,000");
         });
+        *paid = stones - DataManager::mysticTicket();
+        return error;
     };
     mode.done = [](engine::World& world) {
         const modes::MysticTimer* timer = world.FindFirst<modes::MysticTimer>();
         return timer && timer->TimeUp();
     };
-    mode.report = [](engine::World& world, engine::Json& report, std::vector<std::string>& text) {
+    mode.report = [paid](engine::World& world, engine::Json& report, std::vector<std::string>& text) {
         const modes::MysticTimer* timer = world.FindFirst<modes::MysticTimer>();
         const bool timeUp = timer && timer->TimeUp();
         report["level"] = DataManager::crtUnknownLevel();
@@ -90,9 +95,11 @@ PlayMode MakeMysticMode() {
         report["unlocked"] = DataManager::unknownMaxLevel();
         report["timeUp"] = timeUp;
         report["questMystic"] = DataManager::questMystic();
+        report["fee"] = *paid;
         text.push_back("level " + engine::IntegerText(DataManager::crtUnknownLevel()) + ", multiple " +
                        engine::IntegerText(DataManager::mysticMultiple()) + ", unlocked " +
-                       engine::IntegerText(DataManager::unknownMaxLevel()) + (timeUp ? ", time up" : ""));
+                       engine::IntegerText(DataManager::unknownMaxLevel()) + ", fee " + engine::IntegerText(*paid) +
+                       (timeUp ? ", time up" : ""));
     };
     return mode;
 }

@@ -22,6 +22,7 @@
 #include "scenes/stage_table.h"
 #include "scenes/world_boss_table.h"
 #include "state/data_manager.h"
+#include "bench/strong_soldier.h"
 #include "state/security_player_prefs.h"
 
 // Every allocation of the process, so a frame's can be counted.
@@ -47,17 +48,6 @@ using DM = state::DataManager;
 // The stage-20 frame, kept for the boss benches of the same run to measure themselves against.
 double g_stage20FrameUs = 0;
 
-// A soldier, driven by the autopilot, that holds out on stage 20 for the whole run, so the battle goes on at
-// full spawn speed: blows land for 1, and a few shots kill a monster.
-void StrongSoldier() {
-    engine::InstallPreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
-    state::SecurityPlayerPrefs::Configure(state::SecurityKeys::FromSettings());
-    DM::hp(1e18);
-    DM::def(4'000'000'000);
-    DM::atk(8'000'000'000'000);
-    engine::Prefs().SetInt("SpawnSpd", 5);
-}
-
 std::size_t PooledObjects() {
     std::size_t n = 0;
     for (auto* s : {static_cast<battle::SpawnerPool*>(battle::MonsterSpawner::instance()),
@@ -81,7 +71,7 @@ void BM_Stage20Battle(benchmark::State& state) {
     double wall = 0, frames = 0, liveSum = 0, livePeak = 0, allocations = 0, kills = 0;
     double poolGrowth = 0;
     for (auto _ : state) {
-        StrongSoldier();
+        bench::StrongSoldier();
         engine::World world;
         engine::SceneRegistry registry;
         scenes::RegisterAllScenes(registry);

@@ -29,7 +29,8 @@ check "a mystic run kills (report: $run)" '[ "$(field kills "$run")" -gt 0 ]'
 check "the run is at level 3, multiple 2" '[ "$(field level "$run")" = 3 ] && [ "$(field multiple "$run")" = 2 ]'
 check "its boss unlocks level 4" '[ "$(field unlocked "$run")" = 4 ]'
 check "the boss pays 15 × 3 × 2 rubies at least" '[ "$(field ruby "$run")" -ge 90 ]'
-check "the fee of 600 was taken at entry" '[ "$(field mysticTicket "$(grep -o "\"stored\":{.*" <<<"$run")")" = 9400 ]'
+check "the fee of 600 was taken at entry" \
+  '[ "$(field fee "$run")" = 600 ] && [ "$(field mysticTicket "$(grep -o "\"stored\":{.*" <<<"$run")")" = 9400 ]'
 check "no time-up within 300 seconds" '[ "$(field timeUp "$run")" = false ]'
 
 limit=$("$quarnix" play --scene 14 --seconds 1300 --seed 1 --report json --data-dir "$work/a" 2>/dev/null)

@@ -148,6 +148,14 @@ TEST_F(MysticPanel, FeeFallsByATenthOfItsBasePerStore) {
     }
 }
 
+TEST_F(MysticPanel, ADamagedMultipleIsShownAsTheFeeChargesIt) {
+    DM::mysticMultiple(150);
+    OpenPanel();
+    EXPECT_EQ(T(m->multipleText), "1");
+    EXPECT_EQ(T(m->consumeStoneText), "-300");
+    EXPECT_EQ(T(m->rewardText), "   :110%\n   : x150");
+}
+
 TEST_F(MysticPanel, ShownPayoutsSaturateAtHugeLevelsAndMultiples) {
     DM::unknownMaxLevel(2'000'000'000);
     DM::crtUnknownLevel(2'000'000'000);
