@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -129,22 +130,6 @@ TEST_F(ItemShop, ItemsRefreshTheLobbyTextsOfTheirBonus) {
 // After a purchase every lobby text that shows the item's flag reads as a fresh lobby would
 // paint it, not only the text the item is named for.
 TEST_F(ItemShop, EveryTextShowingABoughtFlagIsWrittenAgain) {
-    struct Case {
-        void (M::*buy)();
-        std::vector<M::TextRef MainUIManager::*> texts;
-    };
-    using UI = MainUIManager;
-    const Case cases[] = {
-        {&M::BuyMechPistol, {&UI::criDmgText}},
-        {&M::BuyMechRifle, {&UI::atkText}},
-        {&M::BuyDroneAmp, {&UI::CrtAirDroneAtkText, &UI::CrtTankAtkText, &UI::CrtBomberAtkText}},
-        {&M::BuyMissileBojo, {&UI::CrtBomberAtkText, &UI::CrtBomberRangeText}},
-        {&M::BuyHealKit, {&UI::CrtMedicHealText}},
-        {&M::BuyHealAmp, {&UI::CrtMedicHealText}},
-        {&M::BuyDroneBojo, {&UI::CrtAirDroneAtkText, &UI::CrtAirDroneSpdText}},
-        {&M::BuyTankBojo, {&UI::CrtTankSpdText}},
-        {&M::BuyLightBomb, {&UI::CrtBomberSpdText}},
-    };
     DataManager::additionDamage(95);  // so that the mech rifle's tenth shows
     DataManager::worldBoss2Clear(1000);
     DataManager::worldBoss2HardClear(1000);
@@ -152,17 +137,32 @@ TEST_F(ItemShop, EveryTextShowingABoughtFlagIsWrittenAgain) {
     DataManager::ruby(1'000'000);
     ui->InitializeStat();
     Open();
+    struct Case {
+        std::function<void()> buy;
+        std::vector<const M::TextRef*> texts;
+    };
+    const Case cases[] = {
+        {[&] { shop->BuyMechPistol(); }, {&ui->criDmgText}},
+        {[&] { shop->BuyMechRifle(); }, {&ui->atkText}},
+        {[&] { shop->BuyDroneAmp(); }, {&ui->CrtAirDroneAtkText, &ui->CrtTankAtkText, &ui->CrtBomberAtkText}},
+        {[&] { shop->BuyMissileBojo(); }, {&ui->CrtBomberAtkText, &ui->CrtBomberRangeText}},
+        {[&] { shop->BuyHealKit(); }, {&ui->CrtMedicHealText}},
+        {[&] { shop->BuyHealAmp(); }, {&ui->CrtMedicHealText}},
+        {[&] { shop->BuyDroneBojo(); }, {&ui->CrtAirDroneAtkText, &ui->CrtAirDroneSpdText}},
+        {[&] { shop->BuyTankBojo(); }, {&ui->CrtTankSpdText}},
+        {[&] { shop->BuyLightBomb(); }, {&ui->CrtBomberSpdText}},
+    };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(i);
         const Case& c = cases[i];
         std::vector<std::string> before;
-        for (auto text : c.texts) before.push_back(T(ui->*text));
-        (shop->*c.buy)();
+        for (const M::TextRef* text : c.texts) before.push_back(T(*text));
+        c.buy();
         std::vector<std::string> after;
-        for (auto text : c.texts) after.push_back(T(ui->*text));
+        for (const M::TextRef* text : c.texts) after.push_back(T(*text));
         ui->InitializeStat();
         for (std::size_t t = 0; t < c.texts.size(); ++t) {
-            EXPECT_EQ(after[t], T(ui->*c.texts[t])) << "text " << t << " is stale";
+            EXPECT_EQ(after[t], T(*c.texts[t])) << "text " << t << " is stale";
             EXPECT_NE(after[t], before[t]) << "text " << t << " shows the flag";
         }
     }
