@@ -175,9 +175,6 @@ struct Totals {
     }
 };
 
-// The exit status of a run whose progress could not be written.
-constexpr int kUnsavedExitStatus = 4;
-
 // The totals as the store file holds them, read beside the running store; nothing when the file
 // cannot be read.
 std::optional<Totals> TotalsOnDisk() {
@@ -339,7 +336,7 @@ int RunPlay(const Options& options) {
     std::vector<std::string> modeLines;
     if (play.mode && play.mode->report) play.mode->report(world, report, modeLines);
     // A run whose progress did not reach the disk says so and fails, whatever the battle did.
-    const int status = unsaved ? kUnsavedExitStatus : 0;
+    const int status = unsaved ? kUnsavedProgressExitStatus : 0;
     if (unsaved)
         std::fprintf(stderr,
                      "quarnix play: this run's progress is NOT on disk (the store could not be written; see "

@@ -32,8 +32,8 @@ check "the report says the progress is not on disk" 'grep -q "\"unsaved\":true" 
 check "it earned crystals ($(field kills "$report") kills)" '[ "$(field kills "$report")" -gt 0 ]'
 check "stored shows the disk: the 1000 crystals it had" '[ "$(field crystal "$(grep -o "\"stored\":{[^}]*" <<<"$report")")" = "1000.0" ]'
 check "and the message says so" 'grep -q "progress is NOT on disk" "$work/err"'
-check "what was committed before is still there" \
-  '"$quarnix" state dump --data-dir "$dir" | grep -q "^    \"crystal\": 1000.0,$"'
+dump=$("$quarnix" state dump --data-dir "$dir")
+check "what was committed before is still there" 'grep -q "^    \"crystal\": 1000.0,$" <<<"$dump"'
 
 bad=$work/damaged
 mkdir -p "$bad"
