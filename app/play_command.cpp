@@ -26,6 +26,7 @@
 #include "scenes/scene_index.h"
 #include "scenes/stage_table.h"
 #include "scenes/support_units.h"
+#include "texts/text_table.h"
 #include "state/data_manager.h"
 
 // Plays one stage headless at full speed and reports what the battle did.
@@ -203,6 +204,7 @@ int RunPlay(const Options& options) {
     }
     Session session(options);
     session.StartLocalServer();  // the date, events and probes come from the game's web server
+    texts::LoadTextTables(Session::GameDataDir() / "texts");  // without them every screen stays Korean (logged)
     if (!scenes::LoadStageTableFile(Session::GameDataDir() / "stages.json")) {
         std::fputs("quarnix play: the stage table cannot be read (see the log)\n", stderr);
         return 1;

@@ -22,6 +22,8 @@
 #include "scenes/scene_catalog.h"
 #include "scenes/stage_table.h"
 #include "scenes/support_units.h"
+#include "scenes/world_boss_table.h"
+#include "texts/text_table.h"
 #include "services/game_web_server.h"
 #include "services/web_addresses.h"
 #include "state/data_manager.h"
@@ -230,6 +232,8 @@ int RunScript(const Options& options) {
     // Stage scenes are built from the stage and support unit tables; without them they open empty (logged).
     scenes::LoadStageTableFile(Session::GameDataDir() / "stages.json");
     scenes::LoadSupportUnitTableFile(Session::GameDataDir() / "support_units.json");
+    scenes::LoadWorldBossTableFile(Session::GameDataDir() / "world_bosses.json");
+    texts::LoadTextTables(Session::GameDataDir() / "texts");  // without them every screen stays Korean (logged)
     session.StartLocalServer();
     auto inner = engine::platform::Install(std::unique_ptr<engine::HttpClient>());
     if (!inner)

@@ -17,6 +17,8 @@ namespace {
 constexpr int kFinger = 0;
 // The longest walk one touch asks for: short hops keep the heading fresh as monsters move.
 constexpr float kHop = 4;
+// Seconds of battle between two looks for units.
+constexpr double kRescan = 1;
 }  // namespace
 
 Autopilot::Autopilot(engine::World& world) : world_(world) {
@@ -28,7 +30,7 @@ Autopilot::~Autopilot() {
 }
 
 void Autopilot::FindUnits() {
-    // Every unit of the stage exists from its start (the pools never grow), so one look suffices.
+    scannedAt_ = world_.clock().time;
     soldier_ = engine::Handle<PlayerState>(world_.FindFirst<PlayerState>());
     enemies_.clear();
     for (StateBase* unit : world_.FindAll<StateBase>(true))
@@ -43,7 +45,7 @@ void Autopilot::LiftFinger() {
 
 void Autopilot::Decide() {
     LiftFinger();  // a touch lasts one frame
-    if (!soldier_) FindUnits();
+    if (!soldier_ || world_.clock().time - scannedAt_ >= kRescan) FindUnits();
     PlayerState* soldier = soldier_.Get();
     engine::Joystick* stick = world_.FindFirst<engine::Joystick>();
     const bool joystickMode = state::DataManager::joyStickOn();
@@ -55,13 +57,20 @@ void Autopilot::Decide() {
     const engine::Vector3 at = soldier->transform().Position();
     float nearest = std::numeric_limits<float>::infinity();
     engine::Vector3 target;
-    for (const auto& h : enemies_) {
-        StateBase* e = h.Get();
-        if (!e || !e->object().ActiveInHierarchy() || e->IsDead() || e->HP <= 0) continue;
-        const float d = engine::Distance(at, e->transform().Position());
-        if (d < nearest) {
-            nearest = d;
-            target = e->transform().Position();
+    if (goal_) {
+        // A point to walk to: within a unit counts as there, whatever the reach.
+        target = *goal_;
+        const float d = engine::Distance(at, target);
+        nearest = d < 1 ? 0 : d + soldier->reach;
+    } else {
+        for (const auto& h : enemies_) {
+            StateBase* e = h.Get();
+            if (!e || !e->object().ActiveInHierarchy() || e->IsDead() || e->HP <= 0) continue;
+            const float d = engine::Distance(at, e->transform().Position());
+            if (d < nearest) {
+                nearest = d;
+                target = e->transform().Position();
+            }
         }
     }
     // Nothing left, or something in reach: stand still and let the auto-fire work.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -25,6 +26,9 @@ class Autopilot {
     Autopilot(const Autopilot&) = delete;
     Autopilot& operator=(const Autopilot&) = delete;
 
+    // While set, the pilot walks to the point (an arena's start zone) instead of fighting.
+    void HeadFor(std::optional<engine::Vector3> point) { goal_ = point; }
+
   private:
     // After each frame: the input the next frame reads.
     void Decide();
@@ -37,6 +41,8 @@ class Autopilot {
     engine::Handle<PlayerState> soldier_;
     std::vector<engine::Handle<StateBase>> enemies_;
     bool fingerDown_ = false;
+    double scannedAt_ = -1;
+    std::optional<engine::Vector3> goal_;
 };
 
 }  // namespace battle

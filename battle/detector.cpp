@@ -49,7 +49,13 @@ void Detector::OnPhysicsStep() {
 
 void MonsterDetector::Enter(engine::Collider& other, StateBase& served) {
     if (!other.object().CompareTag("Player")) return;
-    served.detected.emplace_back(other.object().GetComponent<StateBase>());
+    // A collider tagged "Player" that is no unit of its own (the soldier's body in the boss
+    // arenas) lists nothing: an empty first entry would read as no target.
+    if (StateBase* unit = other.object().GetComponent<StateBase>()) served.detected.emplace_back(unit);
+}
+
+void MonsterDetector::OnTriggerExit(engine::Collider& other) {
+    if (StateBase* served = Served()) RemoveOne(served->detected, other.object().GetComponent<StateBase>());
 }
 
 void BotDetector::Enter(engine::Collider& other, StateBase& served) {

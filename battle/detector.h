@@ -22,8 +22,12 @@ class Detector : public engine::Behaviour {
     StateBase* Served();
 };
 
-// Carried by enemies: lists the "Player"-tagged unit on the entering collider's own object.
+// Carried by enemies: lists the "Player"-tagged unit on the entering collider's own object, and
+// a leaving collider takes off only the unit on its own object.
 class MonsterDetector : public Detector {
+  public:
+    void OnTriggerExit(engine::Collider& other) override;
+
   protected:
     void Enter(engine::Collider& other, StateBase& served) override;
 };

@@ -36,7 +36,7 @@ ObjectPool& ObjectPool::operator=(ObjectPool&& other) noexcept {
 }
 ObjectPool::~ObjectPool() = default;
 
-void ObjectPool::Fill(int count, const std::function<engine::Object*()>& make) {
+void ObjectPool::Fill(int count, const std::function<engine::Object*()>& make, Filled filled) {
     if (count < 0) count = 0;
     State& s = *state_;
     s.slots.assign(static_cast<std::size_t>(count), {});
@@ -48,7 +48,7 @@ void ObjectPool::Fill(int count, const std::function<engine::Object*()>& make) {
         engine::Object* o = make();
         if (!o) continue;
         if (s.members.empty()) s.name = o->Name();
-        o->SetActive(false);
+        if (filled == Filled::SwitchedOff) o->SetActive(false);
         s.slots[s.count++] = o;
         s.members.emplace_back(o);
     }

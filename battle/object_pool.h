@@ -53,10 +53,19 @@ class ObjectPool {
     ObjectPool& operator=(const ObjectPool&) = delete;
     ~ObjectPool();
 
-    // Makes `count` objects with `make` and queues each one, inactive. The objects are made
-    // inside one creation batch and switched off before it closes, so none of their creation or
-    // enable steps runs now: filling schedules nothing.
-    void Fill(int count, const std::function<engine::Object*()>& make);
+    // How the objects are left when the pool is filled.
+    enum class Filled {
+        // Switched off before the creation batch closes: none of their steps runs now.
+        SwitchedOff,
+        // As made: their creation, enable and start steps run, and each object switches itself
+        // off in its own start step (a drop bomb that must have started before its first fall).
+        LeftActive,
+    };
+
+    // Makes `count` objects with `make` and queues each one. The objects are made inside one
+    // creation batch; by default they are switched off before it closes, so filling schedules
+    // nothing.
+    void Fill(int count, const std::function<engine::Object*()>& make, Filled filled = Filled::SwitchedOff);
 
     // The oldest waiting object (still inactive), or null when none waits.
     engine::Object* Take();

@@ -25,7 +25,7 @@ void InGameUIManager::worldBoss1Restart() {
             ReloadScene();
             return;
         case 1:
-            // The entry is paid when the arena starts; here the stones only have to be there.
+            // The fee is taken when the ship dies; here the stones only have to be there.
             if (DataManager::mysticTicket() >= cost) ReloadScene();
             return;
         default:

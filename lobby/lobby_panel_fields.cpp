@@ -3,6 +3,7 @@
 #include "engine/core/component_types.h"
 #include "lobby/daily_reward.h"
 #include "lobby/quest_manager.h"
+#include "lobby/special_item_manager.h"
 #include "lobby/upgrade_manager.h"
 
 namespace lobby {
@@ -57,10 +58,40 @@ const engine::FieldTable& UpgradeManagerFields() {
     return t;
 }
 
+// The shop's ownership and MAX marks, which it switches on.
+const engine::FieldTable& SpecialItemManagerFields() {
+    using S = SpecialItemManager;
+    static const engine::FieldTable t = engine::FieldTable()
+                                            .Add("ownArmorText", &S::ownArmorText)
+                                            .Add("ownBootText", &S::ownBootText)
+                                            .Add("ownGunText", &S::ownGunText)
+                                            .Add("ownAmpText", &S::ownAmpText)
+                                            .Add("criPercentMaxText", &S::criPercentMaxText)
+                                            .Add("penetranteMaxText", &S::penetranteMaxText)
+                                            .Add("owningHelmet", &S::owningHelmet)
+                                            .Add("owningLightSword", &S::owningLightSword)
+                                            .Add("owningDroneAmp", &S::owningDroneAmp)
+                                            .Add("owningMechBoots", &S::owningMechBoots)
+                                            .Add("owningMechSuit", &S::owningMechSuit)
+                                            .Add("owningMissileBojo", &S::owningMissileBojo)
+                                            .Add("ownHealKit", &S::ownHealKit)
+                                            .Add("owningPistol", &S::owningPistol)
+                                            .Add("owningRifle", &S::owningRifle)
+                                            .Add("owningTankParts", &S::owningTankParts)
+                                            .Add("owningLightBomb", &S::owningLightBomb)
+                                            .Add("ownHealAmp", &S::ownHealAmp)
+                                            .Add("owningMechPistol", &S::owningMechPistol)
+                                            .Add("owningMechRifle", &S::owningMechRifle)
+                                            .Add("owningDroneBojo", &S::owningDroneBojo)
+                                            .Add("ownHealingRifle", &S::ownHealingRifle);
+    return t;
+}
+
 }  // namespace
 
 QX_COMPONENT_TYPE(UpgradeManager, "UpgradeManager", &UpgradeManagerFields);
 QX_COMPONENT_TYPE(QuestManager, "QuestManager", &QuestManagerFields);
 QX_COMPONENT_TYPE(DailyReward, "DailyReward", &DailyRewardFields);
+QX_COMPONENT_TYPE(SpecialItemManager, "SpecialItemManager", &SpecialItemManagerFields);
 
 }  // namespace lobby

@@ -18,6 +18,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scenes/battle_units.h"
+#include "scenes/ui_element.h"
 #include "state/pause_panels.h"
 
 namespace scenes {
@@ -200,15 +201,6 @@ const char* NameOf(CrateKind kind) {
     return "Crate";
 }
 
-Object* UiElement(engine::World& w, engine::Transform& parent, const char* name, engine::Vector2 at,
-                  engine::Vector2 size) {
-    Object* o = w.CreateObject(name, &parent);
-    auto* r = o->AddComponent<engine::RectTransform>();
-    r->SetSizeDelta(size);
-    r->SetAnchoredPosition(at);
-    return o;
-}
-
 }  // namespace
 
 TemplateRef CrateTemplate(CrateKind kind) {
@@ -259,7 +251,7 @@ Object* BuildItemPopup(engine::World& w, engine::Transform& canvas) {
     auto* button = close->AddComponent<engine::Button>();
     button->onClick.AddBinding(*cancel, "onClick");
     button->onClick.AddBinding(*cancel, "offPause");
-    UiElement(w, close->transform(), "Text", {0, 0}, {240, 70})->AddComponent<engine::Text>()->text = "OK";
+    UiElement(w, close->transform(), "ItemConfirm", {0, 0}, {240, 70})->AddComponent<engine::Text>()->text = "확인";
     panel->SetActive(false);
     return panel;
 }

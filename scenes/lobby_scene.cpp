@@ -20,6 +20,7 @@
 #include "scenes/scene_catalog.h"
 #include "scenes/scene_index.h"
 #include "scenes/scene_parts.h"
+#include "scenes/texts/screen_texts.h"
 #include "state/data_manager.h"
 #include "state/open_scene.h"
 
@@ -75,6 +76,7 @@ class LobbyBuilder {
         // the main screen writes go into those panels.
         ui_->upgradeBoard = Adopt(canvas, *statPrices_, "upgradeBoard");
         Adopt(canvas, *labTexts_, "LABManager");
+        AttachLobbyTexts(world_, canvas);
     }
 
   private:

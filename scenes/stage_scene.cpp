@@ -23,6 +23,7 @@
 #include "scenes/scene_index.h"
 #include "scenes/stage_table.h"
 #include "scenes/support_units.h"
+#include "scenes/texts/screen_texts.h"
 #include "state/data_manager.h"
 
 namespace scenes {
@@ -74,7 +75,8 @@ void BuildPowerSaving(engine::World& w, engine::Transform& canvas) {
 }
 
 engine::Transform& BuildBattleField(engine::World& w, const StageTable& table, float cameraHeight,
-                                    float cameraDistance, const std::function<void()>& units) {
+                                    float cameraDistance, const std::function<void()>& units,
+                                    const char* restart) {
     EnsureRunServices(w);
 
     w.CreateObject("DataManager")->AddComponent<state::DataManager>();
@@ -120,7 +122,7 @@ engine::Transform& BuildBattleField(engine::World& w, const StageTable& table, f
     canvas->SetLayer(engine::LayerMask::NameToLayer("UI"));
     canvas->AddComponent<engine::RectTransform>();
     canvas->AddComponent<engine::Canvas>()->referenceResolution = {1920, 1080};
-    BuildBattleHud(w, canvas->transform());
+    BuildBattleHud(w, canvas->transform(), restart);
     return canvas->transform();
 }
 
@@ -131,6 +133,7 @@ void BuildStageScene(engine::World& w, const StageTable& table, const StageSpec&
     });
     BuildSpawnSpeedControl(w, canvas);
     BuildPowerSaving(w, canvas);
+    AttachBattleTexts(w, canvas);
 }
 
 namespace {

@@ -18,9 +18,11 @@ void BuildStageScene(engine::World& world, const StageTable& table, const StageS
 
 // What every battle scene of the squad holds, in this order: the scene managers, the ground, the
 // soldier "Player" with its support units, the follow camera, "HPCanvas", the pools, then what
-// `units` makes, then "Canvas" with the HUD. Gives the canvas.
+// `units` makes, then "Canvas" with the HUD, whose restarts call `restart` (see BuildBattleHud).
+// Gives the canvas.
 engine::Transform& BuildBattleField(engine::World& world, const StageTable& table, float cameraHeight,
-                                    float cameraDistance, const std::function<void()>& units);
+                                    float cameraDistance, const std::function<void()>& units,
+                                    const char* restart = "Restart");
 // The lock control on the HUD and the power-saving overlay whose button unlocks again.
 void BuildPowerSaving(engine::World& world, engine::Transform& canvas);
 

@@ -152,17 +152,8 @@ std::optional<StageTable> ParseStageTable(std::string_view json, std::string& er
 }
 
 bool LoadStageTableFile(const std::filesystem::path& path) {
-    const std::optional<std::string> text = ReadTableFile(path);
-    if (!text) {
-        engine::LogError("stage table: cannot read " + path.string());
-        return false;
-    }
-    std::string error;
-    auto table = ParseStageTable(*text, error);
-    if (!table) {
-        engine::LogError("stage table: " + error);
-        return false;
-    }
+    auto table = LoadTableFile(path, "stage table", &ParseStageTable);
+    if (!table) return false;
     Installed() = std::move(table);
     return true;
 }

@@ -8,9 +8,11 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/json/json.h"
+#include "engine/log.h"
 #include "engine/math/vector3.h"
 
 namespace scenes {
@@ -118,6 +120,22 @@ inline std::optional<std::string> ReadTableFile(const std::filesystem::path& pat
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// Reads and parses a whole table file; when either fails the reason is logged under `what`
+// ("stage table") and nothing is given.
+template <class Table>
+std::optional<Table> LoadTableFile(const std::filesystem::path& path, const char* what,
+                                   std::optional<Table> (*parse)(std::string_view, std::string&)) {
+    const std::optional<std::string> text = ReadTableFile(path);
+    if (!text) {
+        engine::LogError(std::string(what) + ": cannot read " + path.string());
+        return std::nullopt;
+    }
+    std::string error;
+    std::optional<Table> table = parse(*text, error);
+    if (!table) engine::LogError(std::string(what) + ": " + error);
+    return table;
 }
 
 }  // namespace scenes

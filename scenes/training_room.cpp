@@ -11,6 +11,7 @@
 #include "scenes/scene_index.h"
 #include "scenes/stage_scene.h"
 #include "scenes/stage_table.h"
+#include "scenes/texts/screen_texts.h"
 
 namespace scenes {
 
@@ -64,6 +65,8 @@ void BuildTrainingRoom(engine::World& w, const StageTable& table) {
     dummy->dpsText = HudText(w, canvas, "dpsText", {0, 380});
     dummy->highText = HudText(w, canvas, "highText", {0, 320});
     BuildPowerSaving(w, canvas);
+    AttachBattleTexts(w, canvas);
+    AttachTrainingRoomTexts(w, canvas);
 }
 
 namespace {

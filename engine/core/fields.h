@@ -64,6 +64,17 @@ class FieldTable {
         return *this;
     }
 
+    // A field whose target a function finds: for classes whose fields are known only at run time,
+    // as a text table's roles.
+    FieldTable& AddFound(std::string name, std::function<Object*(const Component&)> find) {
+        fields_[std::move(name)] =
+            Field{false, [](const Component&) -> std::size_t { return 1; },
+                  [find = std::move(find)](const Component& c, std::size_t i) -> Object* {
+                      return i == 0 ? find(c) : nullptr;
+                  }};
+        return *this;
+    }
+
     const Field* Find(std::string_view name) const {
         auto it = fields_.find(name);
         return it == fields_.end() ? nullptr : &it->second;

@@ -11,6 +11,7 @@
 #include "scenes/lobby/progress_widgets.h"
 #include "scenes/scene_parts.h"
 #include "state/time_manager.h"
+#include "texts/mission_language.h"
 
 namespace scenes {
 using namespace progress;
@@ -52,6 +53,40 @@ std::string MissionDescription(int row) {
     }
 }
 
+// The English row texts, written over the Korean ones when English is selected.
+std::string MissionEnglish(int row) {
+    static constexpr int kBossStages[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 10, 11, 12, 14, 15, 16, 17, 18};
+    auto mob = [](int stage) { return "Kill 5000 monsters of stage " + std::to_string(stage); };
+    auto boss = [](int stage) { return "Defeat the boss of stage " + std::to_string(stage); };
+    if (row < 18) return mob(row + 1);
+    if (row < 36) return boss(kBossStages[row - 18]);
+    switch (row) {
+        case 36:
+            return "Defeat Command Ship Normal";
+        case 37:
+            return "Defeat Command Ship Hard";
+        case 38:
+            return "Defeat Battle Roid Normal";
+        case 39:
+            return "Defeat Battle Roid Hard";
+        case 50:
+            return mob(19);
+        case 51:
+            return boss(19);
+        case 52:
+            return mob(20);
+        case 53:
+            return boss(20);
+        case 54:
+            return "Defeat Command Ship Very Hard";
+        case 55:
+            return "Defeat Battle Roid Very Hard";
+        default:
+            return "Clear Mystic Planet level " +
+                   std::to_string(lobby::MissionTable()[static_cast<std::size_t>(row)].goal);
+    }
+}
+
 }  // namespace
 
 engine::Object* BuildQuestPanel(engine::World& world, engine::Transform& canvas) {
@@ -70,6 +105,8 @@ engine::Object* BuildQuestPanel(engine::World& world, engine::Transform& canvas)
         reward->interactable = false;  // only a completed, unclaimed row makes it usable
         board->rewardBtn[i] = reward;
         board->getText[i] = AddText(world, "getText", reward->transform(), "받기");
+        AddText(world, "reward", row, "보상");
+        row.object().AddComponent<texts::MissionLanguage>()->missionExp = MissionEnglish(i);
     }
 
     board->timeLabel = AddText(world, "timeLabel", root, "");

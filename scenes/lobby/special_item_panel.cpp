@@ -45,9 +45,9 @@ engine::Object* BuildSpecialItemPanel(engine::World& world, engine::Transform& c
         m->*label = AddOffLabel(world, labelName, t, "보유중");
         m->*picture = AddImage(world, pictureName, t);
     }
-    m->criPercentMaxText = AddOffLabel(world, "criPercentMaxText", t, "MAX");
+    m->criPercentMaxText = AddOffLabel(world, "criPercentMaxText", t, "최대");
     m->criPercentImg = AddImage(world, "criPercentImg", t);
-    m->penetranteMaxText = AddOffLabel(world, "penetranteMaxText", t, "MAX");
+    m->penetranteMaxText = AddOffLabel(world, "penetranteMaxText", t, "최대");
     m->penetranteImg = AddImage(world, "penetranteImg", t);
 
     m->upCriDamageCost = progress::AddText(world, "upCriDamageCost", t, "");

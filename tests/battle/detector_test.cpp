@@ -84,6 +84,26 @@ TEST_F(Detectors, MonsterDetectorListsPlayersOnTheirOwnObject) {
     EXPECT_EQ(monster->detected[0].Get(), unit);
 }
 
+TEST_F(Detectors, APlayerColliderOfNoUnitOfItsOwnNeitherListsNorUnlistsTheSoldier) {
+    StateBase* monster = Watcher<MonsterDetector>("Monster");
+    engine::Object* soldier = world.CreateObject("Player");
+    soldier->SetTag("Player");
+    soldier->transform().SetPosition({1, 0, 0});
+    auto* unit = soldier->AddComponent<StateBase>();
+    unit->HP = 1;
+    soldier->AddComponent<engine::SphereCollider>()->radius = 3;
+    engine::Object* body = world.CreateObject("PlayerBody", &soldier->transform());
+    body->SetTag("Player");
+    body->AddComponent<engine::SphereCollider>()->radius = 0.5f;
+    Step();
+    ASSERT_EQ(monster->detected.size(), 1u);
+    EXPECT_EQ(monster->detected[0].Get(), unit);
+    body->transform().SetLocalPosition({20, 0, 0});  // the body leaves, the soldier's volume stays
+    Step();
+    ASSERT_EQ(monster->detected.size(), 1u);
+    EXPECT_EQ(monster->detected[0].Get(), unit);
+}
+
 TEST_F(Detectors, BotDetectorHoldsOneUnitAtATime) {
     StateBase* bot = Watcher<BotDetector>("Monster");
     auto target = [&](engine::Vector3 at) {

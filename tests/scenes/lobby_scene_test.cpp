@@ -52,7 +52,8 @@ TEST_F(LobbyScene, EveryFieldOfTheMainScreenIsAnObjectOfItsName) {
 
 TEST_F(LobbyScene, MapButtonsLoadTheStagesInOrder) {
     std::vector<int> indexes;
-    for (auto* open : world.FindAll<state::OpenScene>(true)) indexes.push_back(open->index);
+    for (auto* open : world.FindAll<state::OpenScene>(true))
+        if (open->object().Name().starts_with("Stage")) indexes.push_back(open->index);
     ASSERT_EQ(indexes.size(), 20u);
     for (int stage = 1; stage <= 20; ++stage) EXPECT_EQ(indexes[stage - 1], StageIndex(stage)) << stage;
 

@@ -6,6 +6,7 @@
 #include "scenes/scene_index.h"
 #include "services/up_event.h"
 #include "state/data_manager.h"
+#include "texts/text_table.h"
 #include "tests/services/web_fixture.h"
 
 namespace scenes {
@@ -18,6 +19,7 @@ class TitleSceneTest : public services::testing::WebFixture {
             w.CreateObject("DataManager")->AddComponent<state::DataManager>();
         });
         RegisterAllScenes(scenes);
+        texts::LoadTextTables(QUARNIX_SOURCE_DIR "/data/texts");
         http->SetAnswer(At("/event.json"), 200, R"({"_eventCrystal": 2})");
         platform->SignOut();
     }
@@ -39,7 +41,7 @@ TEST_F(TitleSceneTest, SignsInChecksTheVersionAndDownloadsTheEvents) {
     EXPECT_EQ(services::UpEvent::instance()->eventCrystal, 2.0);
     ASSERT_TRUE(battle::PreventMacro::instance());
     EXPECT_TRUE(state::DataManager::isEnglish());
-    EXPECT_EQ(ui.FindWidget<engine::Text>("Canvas/StartButton/Text")->text, "Touch to Start");
+    EXPECT_EQ(ui.FindWidget<engine::Text>("Canvas/StartButton/start")->text, "Touch Screen To Start");
 }
 
 TEST_F(TitleSceneTest, AnOlderVersionShowsTheUpdatePanelUntilItsFourthClose) {

@@ -53,6 +53,18 @@ TEST(Fields, ResolveToTheObjectsAndForgetDestroyedOnes) {
     EXPECT_EQ(fields.Find("board")->get(*shop, 0), nullptr);
 }
 
+TEST(Fields, FoundFieldsAskTheirFunctionForTheFirstEntryOnly) {
+    World world;
+    auto* shop = world.CreateObject("shop")->AddComponent<ShopPanel>();
+    Object* board = world.CreateObject("board");
+    const FieldTable fields = FieldTable().AddFound("board", [board](const Component&) { return board; });
+    const auto* field = fields.Find("board");
+    ASSERT_NE(field, nullptr);
+    EXPECT_FALSE(field->isArray);
+    EXPECT_EQ(field->get(*shop, 0), board);
+    EXPECT_EQ(field->get(*shop, 1), nullptr);
+}
+
 TEST(Fields, ComponentTypesFindTheActiveOneFirst) {
     World world;
     const ComponentType* type = FindComponentType("FieldsTestShopPanel");
