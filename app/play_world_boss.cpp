@@ -3,6 +3,7 @@
 // start zone, and the run ends once the boss is dead and every crate its death made is open (or
 // 60 s after the death), at the game-over panel or after the seconds asked for.
 #include <charconv>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "app/session.h"
 #include "battle/autopilot.h"
 #include "battle/crate_base.h"
+#include "battle/object_pool.h"
 #include "battle/state_base.h"
 #include "bosses/world_boss_manager.h"
 #include "bosses/world_boss_rules.h"
@@ -38,6 +40,10 @@ struct Run {
     std::optional<double> diedAt;
     std::optional<battle::Autopilot> walker;  // to the start zone, when the autopilot is not on
     std::int32_t clearsBefore = 0;
+    // Pools while the boss lives: every object accounted for at each frame, and none grown.
+    bool poolsBalancedUntilDeath = true;
+    std::map<std::string, std::size_t> filled;
+    bool poolsGrown = false;
 };
 
 Run& TheRun() {
@@ -129,6 +135,14 @@ void Frame(engine::World& world) {
         run.walker.reset();
     }
     if (!run.diedAt && boss && boss->IsDead()) run.diedAt = world.clock().time;
+    if (!run.diedAt) {
+        // What the death switches off or destroys is cleared by design; before it, nothing is lost.
+        for (const battle::PoolAccount& a : battle::LivePoolAccounts()) {
+            run.poolsBalancedUntilDeath = run.poolsBalancedUntilDeath && a.Balanced();
+            auto [at, made] = run.filled.emplace(a.name, a.filled);
+            if (!made && at->second != a.filled) run.poolsGrown = true;
+        }
+    }
 }
 
 bool Done(engine::World& world) {
@@ -161,6 +175,8 @@ void Report(engine::World& world, engine::Json& report, std::vector<std::string>
     report["clears"] = clears;
     report["clearsGained"] = clears - run.clearsBefore;
     report["fee"] = fee;
+    report["poolsBalancedUntilDeath"] = run.poolsBalancedUntilDeath;
+    report["poolsGrown"] = run.poolsGrown;
     report["crates"] = cratesMade;
     report["cratesOpened"] = cratesOpened;
     text.push_back(std::string(won ? "boss defeated" : "boss not defeated") + ", boss hit points " +

@@ -8,6 +8,7 @@
 #include "modes/defense_manager.h"
 #include "services/gpgs_manager.h"
 #include "state/data_manager.h"
+#include "state/pause_panels.h"
 
 namespace battle {
 
@@ -49,6 +50,10 @@ void PayFirstClear(const BossRecord& r) {
 
 void GameManager::OnCreate() {
     m_instance.Set(this);
+    // Only the scene's one manager answers, the one instance() gives.
+    answerResumeSpeed_ = state::ResumeSpeedAsked().Subscribe([this](std::int32_t& speed) {
+        if (instance() == this) speed = gameSpeed;
+    });
     gameSpeed = 1;
     object().world().SetTimeScale(1);
     source = engine::Handle<engine::AudioSource>(GetComponent<engine::AudioSource>());

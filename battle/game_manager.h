@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/event.h"
 #include "engine/core/scene_instance.h"
 #include "engine/present/audio_clip.h"
 #include "engine/present/audio_source.h"
@@ -42,6 +43,7 @@ class GameManager : public engine::Behaviour {
     void OnCreate() override;
 
   private:
+    engine::Subscription answerResumeSpeed_;  // ends with this manager
     static engine::SceneInstance<GameManager> m_instance;
 };
 

@@ -34,7 +34,13 @@ void DailyEntryReset::ApplyServerDate(std::int32_t today) {
         DataManager::worldBoss2EnterCount(0);
         DataManager::templeEnterCount(0);
         DataManager::resetDate(today);
+        CountsZeroed().Raise();
     }
+}
+
+engine::Event<>& DailyEntryReset::CountsZeroed() {
+    static engine::Event<> zeroed;
+    return zeroed;
 }
 
 QX_COMPONENT_TYPE(WorldBossEnterReset, "WorldBossEnterReset", &engine::NoFields);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 
 namespace bosses {
 
@@ -23,6 +24,8 @@ class DailyEntryReset : public engine::Behaviour {
     // One pass against the server date `today` (YYYYMMDD): stores it on the first pass ever, and
     // on a later day zeroes the three counts and moves the stored date on.
     static void ApplyServerDate(std::int32_t today);
+    // Raised after a pass zeroed the counts, for a panel showing them.
+    static engine::Event<>& CountsZeroed();
 
   protected:
     void OnEnable() override;

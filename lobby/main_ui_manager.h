@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/fields.h"
 #include "engine/core/scene_instance.h"
 #include "engine/ui/input_field.h"
@@ -142,12 +144,16 @@ class MainUIManager : public engine::Behaviour {
     static std::string GetThousandCommaText(double n);
 
   protected:
-    void OnCreate() override { m_instance.Set(this); }
+    // Subscribes to what the stored state and the services report (lobby/main_ui_answers.cpp).
+    void OnCreate() override;
     // The start-up runs before the screen's first frame, once every object of the scene exists.
     void OnStart() override;
 
   private:
     std::string CurrentPrefix() const { return isEng ? "Current : " : "현재 : "; }
+    // Only the scene's one screen, the one instance() gives, answers.
+    bool Answers() { return instance() == this; }
+    std::vector<engine::Subscription> answers_;  // end with the screen
     static engine::SceneInstance<MainUIManager> m_instance;
 };
 

@@ -7,8 +7,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
-#include "lobby/main_ui_manager.h"
 #include "state/data_manager.h"
+#include "state/state_events.h"
 
 namespace services {
 namespace {
@@ -55,15 +55,14 @@ void ConfirmCoupon::Confirm() {
         SetShown(FailUI);
         return;
     }
-    lobby::MainUIManager* lobby = lobby::MainUIManager::instance();
     if (match->reward == Reward::Cosmic) {
         DataManager::cosmic(engine::SaturatingAdd(DataManager::cosmic(), match->amount));
         DataManager::earnCosmic(engine::SaturatingAdd(DataManager::earnCosmic(), match->amount));
-        if (lobby) lobby->UpdateCosmicText(DataManager::cosmic());
+        state::RefreshRequested().Raise(state::PropertyId::cosmic);
     } else {
         DataManager::blueRuby(engine::SaturatingAdd(DataManager::blueRuby(), match->amount));
         DataManager::earnBlueRuby(engine::SaturatingAdd(DataManager::earnBlueRuby(), match->amount));
-        if (lobby) lobby->UpdateBlueRubyText(DataManager::blueRuby());
+        state::RefreshRequested().Raise(state::PropertyId::blueRuby);
     }
     DataManager::Set(match->flag, true);
     if (engine::Image* img = rewardImg.Get()) {

@@ -6,20 +6,13 @@
 #include "engine/math/checked.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/text.h"
-#include "lobby/main_ui_manager.h"
 #include "state/data_manager.h"
+#include "state/state_events.h"
 
 namespace services {
-namespace {
 
 using engine::SaturatingAdd;
 using state::DataManager;
-
-lobby::MainUIManager* Lobby() {
-    return lobby::MainUIManager::instance();
-}
-
-}  // namespace
 
 void DebugTst::input() {
     DataManager::crystal(DataManager::crystal() + cry);
@@ -33,40 +26,40 @@ void DebugTst::input() {
     DataManager::steel(SaturatingAdd(DataManager::steel(), std::int64_t{debugSteel}));
     DataManager::earnSteel(SaturatingAdd(DataManager::earnSteel(), std::int64_t{debugSteel}));
     DataManager::mysticTicket(SaturatingAdd(DataManager::mysticTicket(), std::int64_t{debugMystic}));
-    if (auto* lobby = Lobby()) lobby->InitializeStat();
+    state::RefreshAllRequested().Raise();
 }
 
 void DebugTst::Cystal() {
     DataManager::crystal(DataManager::crystal() + 1e19);
-    if (auto* lobby = Lobby()) lobby->UpdateCrystalText(DataManager::crystal());
+    state::RefreshRequested().Raise(state::PropertyId::crystal);
     DataManager::earnCrystal(DataManager::earnCrystal() + 1e19);
 }
 
 void DebugTst::Cosmic() {
     DataManager::cosmic(SaturatingAdd(DataManager::cosmic(), 10'000'000));
-    if (auto* lobby = Lobby()) lobby->UpdateCosmicText(DataManager::cosmic());
+    state::RefreshRequested().Raise(state::PropertyId::cosmic);
     DataManager::earnCosmic(SaturatingAdd(DataManager::earnCosmic(), 10'000'000));
 }
 
 void DebugTst::getRuby() {
     DataManager::ruby(SaturatingAdd(DataManager::ruby(), 50'000'000));
-    if (auto* lobby = Lobby()) lobby->UpdateRubyText(DataManager::ruby());
+    state::RefreshRequested().Raise(state::PropertyId::ruby);
     DataManager::earnRuby(SaturatingAdd(DataManager::earnRuby(), 50'000'000));
 }
 
 void DebugTst::getsteel() {
     DataManager::steel(SaturatingAdd(DataManager::steel(), 5'000));
-    if (auto* lobby = Lobby()) lobby->UpdateSteelText(DataManager::steel());
+    state::RefreshRequested().Raise(state::PropertyId::steel);
 }
 
 void DebugTst::ticket() {
     DataManager::mysticTicket(SaturatingAdd(DataManager::mysticTicket(), 1'000'000));
-    if (auto* lobby = Lobby()) lobby->UpdateStoneText(DataManager::mysticTicket());
+    state::RefreshRequested().Raise(state::PropertyId::mysticTicket);
 }
 
 void DebugTst::resetSteel() {
     DataManager::steel(0);
-    if (auto* lobby = Lobby()) lobby->UpdateSteelText(DataManager::steel());
+    state::RefreshRequested().Raise(state::PropertyId::steel);
 }
 
 void DebugTst::reset() {

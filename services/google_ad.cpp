@@ -3,8 +3,8 @@
 #include "engine/log.h"
 #include "engine/math/checked.h"
 #include "engine/text/number_text.h"
-#include "lobby/main_ui_manager.h"
 #include "state/data_manager.h"
+#include "state/state_events.h"
 
 namespace services {
 
@@ -13,7 +13,7 @@ using state::DataManager;
 void GoogleAd::GiveReward() {
     DataManager::cosmic(engine::SaturatingAdd(DataManager::cosmic(), kCosmicReward));
     DataManager::earnCosmic(engine::SaturatingAdd(DataManager::earnCosmic(), kCosmicReward));
-    if (auto* lobby = lobby::MainUIManager::instance()) lobby->UpdateCosmicText(DataManager::cosmic());
+    state::RefreshRequested().Raise(state::PropertyId::cosmic);
     engine::LogInfo("Rewarded ad: " + engine::IntegerText(kCosmicReward) + " cosmic matter paid");
 }
 

@@ -6,7 +6,7 @@ namespace services {
 
 void GoogleAd3::GiveReward() {
     engine::Prefs().SetInt("dailyBuff", 2);
-    if (lobby::DailyReward* panel = dailyReward.Get()) panel->CheckAD();
+    if (engine::Behaviour* panel = dailyReward.Get()) panel->CallMethod("CheckAD");
 }
 
 }  // namespace services

@@ -2,7 +2,6 @@
 
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
-#include "lobby/main_ui_manager.h"
 #include "services/gpgs_ids.h"
 
 namespace services {
@@ -33,7 +32,7 @@ void GPGSManager::ShowAchivementUI() {
         Login();
         return;
     }
-    if (auto* lobby = lobby::MainUIManager::instance()) lobby->SendDataToLeaderBoard();
+    AchievementUIOpening().Raise();
     engine::platform::gameServices().ShowAchievements();
 }
 
@@ -43,6 +42,11 @@ void GPGSManager::ShowLeaderBoard() {
         return;
     }
     engine::platform::gameServices().ShowLeaderboards();
+}
+
+engine::Event<>& GPGSManager::AchievementUIOpening() {
+    static engine::Event<> event;
+    return event;
 }
 
 void GPGSManager::Report(const std::string& achievementId, const char* marker) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/core/scene_instance.h"
 
 namespace services {
@@ -16,7 +17,10 @@ class GPGSManager : public engine::Behaviour {
 
     void Login();
     bool isAuthenticated() const;
+    // Signed in, raises AchievementUIOpening (the lobby sends its leaderboard scores) and opens
+    // the platform's achievement screen.
     void ShowAchivementUI();
+    static engine::Event<>& AchievementUIOpening();
     void ShowLeaderBoard();
 
 #define QX_ACHIEVEMENT(operation, constant, marker) void operation();

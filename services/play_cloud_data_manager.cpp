@@ -3,14 +3,16 @@
 #include "engine/log.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
-#include "lobby/main_ui_manager.h"
-#include "scenes/scene_index.h"
+#include "state/data_json.h"
 #include "state/data_manager.h"
+#include "state/state_events.h"
 
 namespace services {
 
 using engine::GameServicesStatus;
 using engine::SavedGameMetadata;
+using state::CloudProgress;
+using state::CloudStep;
 using state::DataManager;
 
 engine::SceneInstance<PlayCloudDataManager> PlayCloudDataManager::m_instance;
@@ -23,7 +25,32 @@ auto WhileAlive(PlayCloudDataManager* self, Fn fn) {
         if (PlayCloudDataManager* live = target.Get()) (live->*fn)(std::forward<decltype(args)>(args)...);
     };
 }
+
+// DataManager's cloud save and load go through the platform's saved game.
+const engine::Subscription answerSave = state::CloudSaveAsked().Subscribe([] {
+    PlayCloudDataManager* transport = PlayCloudDataManager::Instance();
+    if (!engine::platform::reachability().IsReachable() || !transport) {
+        PlayCloudDataManager::ReportSaveFailure();
+        return;
+    }
+    transport->SaveToCloud(state::RecordToText(state::BuildRecord()));
+});
+
+const engine::Subscription answerLoad = state::CloudLoadAsked().Subscribe([] {
+    PlayCloudDataManager* transport = PlayCloudDataManager::Instance();
+    if (!engine::platform::reachability().IsReachable() || !transport) {
+        CloudProgress().Raise(CloudStep::LoadFailed);
+        return;
+    }
+    CloudProgress().Raise(CloudStep::LoadShown);
+    transport->LoadFromCloud(&DataManager::LoadCompletion);
+});
 }  // namespace
+
+engine::Event<engine::World&, int>& PlayCloudDataManager::VeryHardEntrySaved() {
+    static engine::Event<engine::World&, int> event;
+    return event;
+}
 
 PlayCloudDataManager* PlayCloudDataManager::Instance() {
     if (PlayCloudDataManager* found = m_instance.Get()) return found;
@@ -74,10 +101,7 @@ void PlayCloudDataManager::ReportSaveFailure() {
         DataManager::worldBoss1EnterCount(DataManager::worldBoss1EnterCount() - 1);
     else if (saveKey == 2 && DataManager::worldBoss2EnterCount() > 0)
         DataManager::worldBoss2EnterCount(DataManager::worldBoss2EnterCount() - 1);
-    if (auto* lobby = lobby::MainUIManager::instance()) {
-        lobby->saveFailUI();
-        lobby->HideSaveLoadScreen();
-    }
+    CloudProgress().Raise(CloudStep::SaveFailed);
 }
 
 void PlayCloudDataManager::SaveToCloud(const std::string& dataToSave) {
@@ -115,22 +139,16 @@ void PlayCloudDataManager::OnGameSave(GameServicesStatus status, const SavedGame
     const int saveKey = prefs.GetInt("saveKey", 0);
     if (saveKey == 1 || saveKey == 2) {
         prefs.SetInt("saveKey", 0);
-        object().world().LoadScene(saveKey == 1 ? scenes::kCommandShipArena : scenes::kBattleRoidArena);
+        VeryHardEntrySaved().Raise(object().world(), saveKey);
         return;
     }
-    if (auto* lobby = lobby::MainUIManager::instance()) {
-        lobby->saveSuccessUI();
-        lobby->HideSaveLoadScreen();
-    }
+    CloudProgress().Raise(CloudStep::Saved);
 }
 
 void PlayCloudDataManager::LoadFromCloud(LoadAction afterLoadAction) {
     if (!isAuthenticated() || isProcessing) {
         Login();
-        if (auto* lobby = lobby::MainUIManager::instance()) {
-            lobby->loadFailUI();
-            lobby->HideSaveLoadScreen();
-        }
+        CloudProgress().Raise(CloudStep::LoadFailed);
         return;
     }
     StartRoutine(LoadFromCloudRoutin(std::move(afterLoadAction)));

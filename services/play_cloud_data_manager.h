@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/scene_instance.h"
 #include "engine/services/game_services.h"
 
@@ -32,7 +33,8 @@ class PlayCloudDataManager : public engine::Behaviour {
     void Login();
 
     // Commits the text to the saved game. A successful save after a Very Hard entry ("saveKey" 1
-    // or 2) loads that arena; every failure shows the save failure and gives the entry back.
+    // or 2) raises VeryHardEntrySaved, whose answer loads that arena; every failure shows the save
+    // failure and gives the entry back. Progress goes out through state::CloudProgress.
     void SaveToCloud(const std::string& dataToSave);
     // Reads the saved game and calls the action once with what it holds. Refused (the load
     // failure shown, the action never called) while signed out or while the latch is set.
@@ -46,6 +48,10 @@ class PlayCloudDataManager : public engine::Behaviour {
     // A save that did not reach the cloud: the overlay hidden, the save failure shown, and the
     // Very Hard entry spent for it (if "saveKey" says so) given back. "saveKey" keeps its value.
     static void ReportSaveFailure();
+
+    // A save made for a Very Hard entry reached the cloud: the world it was made in and the
+    // entry's "saveKey" (1: the command ship, 2: the battle roid). The scenes load the arena.
+    static engine::Event<engine::World&, int>& VeryHardEntrySaved();
 
   protected:
     void OnCreate() override;

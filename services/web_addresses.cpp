@@ -2,6 +2,7 @@
 
 #include "engine/http/url_rule.h"
 #include "engine/settings/settings.h"
+#include "state/time_manager.h"
 
 namespace services {
 namespace {
@@ -13,6 +14,10 @@ std::string& LocalBase() {
 bool StartsWith(std::string_view s, std::string_view prefix) {
     return s.substr(0, prefix.size()) == prefix;
 }
+
+// The date source lives in the stored state, which does not know the server's addresses.
+const engine::Subscription answerTimeUrl =
+    state::TimeManager::DefaultUrlAsked().Subscribe([](std::string& url) { url = WebUrl("web.timeUrl", "/time"); });
 }  // namespace
 
 void SetLocalServerBase(std::string base) {

@@ -1,15 +1,11 @@
 #include "state/data_manager.h"
 
 #include <cassert>
-#include <span>
 
-#include "battle/in_game_ui_manager.h"
-#include "battle/prevent_macro.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
-#include "lobby/main_ui_manager.h"
-#include "services/gpgs_manager.h"
 #include "state/security_player_prefs.h"
+#include "state/state_events.h"
 
 namespace state {
 
@@ -85,97 +81,11 @@ void DataManager::Store(PropertyId id, const Value& value) {
 }
 
 void DataManager::Set(PropertyId id, const Value& value) {
-    // The anti-macro count comes before the write, as every boss kill written in battle counts.
-    if (id == PropertyId::killBoss) CountBossKillForAntiMacro();
+    // The screens' refresh (and the anti-macro count, before a boss kill is stored) runs inside
+    // the setter call, through the subscriptions.
+    PropertyWriting().Raise(id);
     Store(id, value);
-    AfterWrite(id);
-}
-
-void DataManager::AfterWrite(PropertyId id) {
-    switch (id) {
-        case PropertyId::hpCost:
-        case PropertyId::atkCost:
-        case PropertyId::defCost:
-        case PropertyId::atkSpeedCost:
-        case PropertyId::rangeCost:
-        case PropertyId::walkSpdCost: {
-            // The lobby shows the price as stored, after its text form.
-            lobby::MainUIManager* lobby = lobby::MainUIManager::instance();
-            if (!lobby) return;
-            if (id == PropertyId::hpCost) lobby->UpdateHpCostText(hpCost());
-            if (id == PropertyId::atkCost) lobby->UpdateAtkCostText(atkCost());
-            if (id == PropertyId::defCost) lobby->UpdateDefCostText(defCost());
-            if (id == PropertyId::atkSpeedCost) lobby->UpdateAtkSpeedCostText(atkSpeedCost());
-            if (id == PropertyId::rangeCost) lobby->UpdateRangeCostText(rangeCost());
-            if (id == PropertyId::walkSpdCost) lobby->UpdateWalkCostText(walkSpdCost());
-            return;
-        }
-        case PropertyId::earnCrystal:
-            ReportCrystalAchievements();
-            return;
-        case PropertyId::killMonster:
-        case PropertyId::killBoss:
-            ReportTierAchievements(id);
-            return;
-        case PropertyId::injury:
-            if (injury() >= 20 && !engine::Prefs().HasKey("Die20"))
-                if (auto* gpgs = services::GPGSManager::Instance()) gpgs->CompleteDie20();
-            return;
-        default:
-            return;
-    }
-}
-
-void DataManager::ReportCrystalAchievements() {
-    const double value = earnCrystal();
-    auto& prefs = engine::Prefs();
-    auto* gpgs = services::GPGSManager::Instance();
-    if (!gpgs) return;
-    if (value > 99'999'999.0 && !prefs.HasKey("Million"))
-        gpgs->CompleteMillion();
-    else if (value > 9'999'999'999.0 && !prefs.HasKey("Billion"))
-        gpgs->CompleteBillion();
-    else if (value > 999'999'999'999.0 && !prefs.HasKey("Trillion"))
-        gpgs->CompleteTrillion();
-}
-
-void DataManager::ReportTierAchievements(PropertyId id) {
-    struct Tier {
-        std::int32_t at;
-        const char* marker;
-        void (services::GPGSManager::*report)();
-    };
-    using G = services::GPGSManager;
-    static const Tier kills[] = {{100, "Kill100", &G::CompleteKill100},
-                                 {1000, "Kill1000", &G::CompleteKill1000},
-                                 {10000, "Kill10000", &G::CompleteKill10000},
-                                 {100000, "Kill100000", &G::CompleteKill100000},
-                                 {1000000, "Kill1000000", &G::CompleteKill1000000}};
-    static const Tier bosses[] = {{10, "BossKill10", &G::CompleteBossKill10},
-                                  {100, "BossKill100", &G::CompleteBossKill100},
-                                  {1000, "BossKill1000", &G::CompleteBossKill1000}};
-    const bool isKills = id == PropertyId::killMonster;
-    const std::int32_t value = isKills ? killMonster() : killBoss();
-    const std::span<const Tier> tiers =
-        isKills ? std::span<const Tier>(kills) : std::span<const Tier>(bosses);
-    for (const Tier& t : tiers) {
-        if (value < t.at) return;
-        if (!engine::Prefs().HasKey(t.marker)) {
-            if (G* gpgs = G::Instance()) (gpgs->*t.report)();
-            return;
-        }
-    }
-}
-
-void DataManager::CountBossKillForAntiMacro() {
-    if (engine::Prefs().GetInt("IsInGame", 0) != 1) return;
-    battle::PreventMacro* macro = battle::PreventMacro::instance();
-    if (!macro) return;
-    macro->macroCount += 1;
-    if (macro->macroCount == macro->macroInterval) {
-        if (auto* hud = battle::InGameUIManager::instance()) hud->ShowMacroPrevent();
-        macro->resetInterval();
-    }
+    PropertyWritten().Raise(id);
 }
 
 void DataManager::InitializeQuestArray() {

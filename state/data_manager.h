@@ -23,7 +23,8 @@ class DataManager : public engine::Behaviour {
     static DataManager* instance();
 
     // Generic access through the property table (the cloud record, the state dump, tests).
-    // Access needs no instance: every copy reads and writes the same keys.
+    // Access needs no instance: every copy reads and writes the same keys. A write raises
+    // PropertyWriting and PropertyWritten (state/state_events.h) around the store.
     static Value Get(PropertyId id);
     static void Set(PropertyId id, const Value& value);
 
@@ -40,8 +41,9 @@ class DataManager : public engine::Behaviour {
     // Rebuilds the mission-claim text unless it has one of its two valid lengths.
     static void InitializeQuestArray();
 
-    // Cloud save and load through the saved-game transport, reported on the lobby's save/load
-    // overlay and result panels (state/data_manager_cloud.cpp). Also reached by name.
+    // Cloud save and load through the saved-game transport (CloudSaveAsked, CloudLoadAsked),
+    // reported step by step through CloudProgress (state/data_manager_cloud.cpp). Also reached
+    // by name.
     void SaveDataToJson();
     void LoadPlayDataFromJson();
     const engine::MethodTable& Methods() const override;
@@ -61,10 +63,6 @@ class DataManager : public engine::Behaviour {
 
   private:
     static void Store(PropertyId id, const Value& value);
-    static void AfterWrite(PropertyId id);
-    static void ReportCrystalAchievements();
-    static void ReportTierAchievements(PropertyId id);
-    static void CountBossKillForAntiMacro();
 
     static engine::SceneInstance<DataManager> m_instance;
 };

@@ -2,55 +2,34 @@
 
 #include "engine/log.h"
 #include "engine/math/checked.h"
-#include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
-#include "lobby/main_ui_manager.h"
-#include "services/play_cloud_data_manager.h"
 #include "state/data_json.h"
 #include "state/data_manager.h"
+#include "state/state_events.h"
 
 namespace state {
 namespace {
 
-using lobby::MainUIManager;
-
 // Shows the outcome of a load or restore; the overlay is hidden last on every path.
 void FinishLoad(bool success) {
-    MainUIManager* lobby = MainUIManager::instance();
-    if (!lobby) return;
-    if (success) {
-        lobby->InitializeStat();
-        lobby->loadSuccessUI();
-    } else {
-        lobby->loadFailUI();
-    }
-    lobby->HideSaveLoadScreen();
+    CloudProgress().Raise(success ? CloudStep::Loaded : CloudStep::LoadFailed);
 }
 
 void ShowLoadScreen() {
-    if (MainUIManager* lobby = MainUIManager::instance()) lobby->LoadScreen();
+    CloudProgress().Raise(CloudStep::LoadShown);
 }
 
 }  // namespace
 
+// The transport (services/play_cloud_data_manager.cpp) answers the request: it checks the
+// network, builds the record and reports its failures itself.
 void DataManager::SaveDataToJson() {
-    if (MainUIManager* lobby = MainUIManager::instance()) lobby->SaveScreen();
-    services::PlayCloudDataManager* transport = services::PlayCloudDataManager::Instance();
-    if (!engine::platform::reachability().IsReachable() || !transport) {
-        services::PlayCloudDataManager::ReportSaveFailure();
-        return;
-    }
-    transport->SaveToCloud(RecordToText(BuildRecord()));
+    CloudProgress().Raise(CloudStep::SaveShown);
+    CloudSaveAsked().Raise();
 }
 
 void DataManager::LoadPlayDataFromJson() {
-    services::PlayCloudDataManager* transport = services::PlayCloudDataManager::Instance();
-    if (!engine::platform::reachability().IsReachable() || !transport) {
-        FinishLoad(false);
-        return;
-    }
-    ShowLoadScreen();
-    transport->LoadFromCloud(&DataManager::LoadCompletion);
+    CloudLoadAsked().Raise();
 }
 
 const engine::MethodTable& DataManager::Methods() const {
@@ -100,7 +79,7 @@ void DataManager::Restore(const std::string& json) {
 void DataManager::DebugMoney(const DataJson& dataJson) {
     auto& prefs = engine::Prefs();
     if (prefs.GetInt("restored", 0) != 0) {
-        if (MainUIManager* lobby = MainUIManager::instance()) lobby->loadFailUI();
+        CloudProgress().Raise(CloudStep::RestoreRefused);
         return;
     }
     ShowLoadScreen();

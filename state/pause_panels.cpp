@@ -1,9 +1,13 @@
 #include "state/pause_panels.h"
 
-#include "battle/game_manager.h"
 #include "engine/core/world.h"
 
 namespace state {
+
+engine::Event<std::int32_t&>& ResumeSpeedAsked() {
+    static engine::Event<std::int32_t&> event;
+    return event;
+}
 
 void ShowUI::onClick() {
     if (auto* panel = UI.Get()) panel->SetActive(true);
@@ -26,8 +30,9 @@ void Cancel::onClick() {
 
 void Cancel::offPause() {
     // Every scene holds a game manager; one missing would otherwise leave the game paused.
-    const battle::GameManager* gm = battle::GameManager::instance();
-    object().world().SetTimeScale(static_cast<float>(gm ? gm->gameSpeed : 1));
+    std::int32_t speed = 1;
+    ResumeSpeedAsked().Raise(speed);
+    object().world().SetTimeScale(static_cast<float>(speed));
 }
 
 const engine::MethodTable& Cancel::Methods() const {

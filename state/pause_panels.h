@@ -1,8 +1,15 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 
 namespace state {
+
+// Asked by a closing pause panel for the speed to resume at, which starts at 1: the scene's game
+// manager answers with its game speed while it lives.
+engine::Event<std::int32_t&>& ResumeSpeedAsked();
 
 // Opens a panel; a pausing panel's open button also calls OnPause, which stops the battle.
 class ShowUI : public engine::Behaviour {

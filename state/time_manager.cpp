@@ -4,9 +4,9 @@
 
 #include "engine/core/world.h"
 #include "engine/http/http_request.h"
+#include "engine/http/url_rule.h"
 #include "engine/log.h"
 #include "engine/platform/platform.h"
-#include "services/web_addresses.h"
 
 namespace state {
 namespace {
@@ -16,7 +16,20 @@ engine::Handle<TimeManager>& Shared() {
 }
 }  // namespace
 
-TimeManager::TimeManager() : TimeManager(services::WebUrl("web.timeUrl", "/time")) {}
+namespace {
+std::string AskedDefaultUrl() {
+    std::string url;
+    TimeManager::DefaultUrlAsked().Raise(url);
+    return url;
+}
+}  // namespace
+
+engine::Event<std::string&>& TimeManager::DefaultUrlAsked() {
+    static engine::Event<std::string&> event;
+    return event;
+}
+
+TimeManager::TimeManager() : TimeManager(AskedDefaultUrl()) {}
 
 TimeManager::TimeManager(std::string url) : _url(std::move(url)) {}
 
@@ -51,7 +64,7 @@ engine::Routine TimeManager::getTime() {
 }
 
 engine::Routine TimeManager::Fetch(engine::Handle<TimeManager> self, std::string url) {
-    if (!services::IsAllowedGameUrl(url)) {
+    if (!engine::IsHttpsOrLoopbackHttp(url)) {
         engine::LogWarning("time source refused (https or loopback only): " + url);
         co_return;
     }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/text/date_time.h"
 
@@ -21,9 +22,12 @@ namespace state {
 // itself. Nothing of it is stored, so after a restart there is no date until the first answer.
 class TimeManager : public engine::Behaviour {
   public:
-    // The time source is a setting ("web.timeUrl").
+    // The time source is a setting ("web.timeUrl"), resolved against the game server's address by
+    // whoever answers DefaultUrlAsked (services/web_addresses.cpp).
     TimeManager();
     explicit TimeManager(std::string url);
+    // Asked by the default constructor for the time source's address; empty when none answers.
+    static engine::Event<std::string&>& DefaultUrlAsked();
 
     // The live instance, or null.
     static TimeManager* sharedInstance();
