@@ -31,6 +31,10 @@ struct Command {
 void RegisterCommand(Command command);
 const std::vector<Command>& Commands();
 
+// What `quarnix` without a command does: the window on the title scene, or, when no display can
+// be opened, the reason in one line and a headless stage-1 battle.
+int RunDefault(const Options& options);
+
 }  // namespace app
 
 #define QX_COMMAND_CONCAT_(a, b) a##b

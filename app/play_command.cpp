@@ -24,6 +24,7 @@
 #include "engine/prefs/sqlite_preference_store.h"
 #include "scenes/scene_catalog.h"
 #include "scenes/scene_index.h"
+#include "scenes/side_mode_table.h"
 #include "scenes/stage_table.h"
 #include "scenes/support_units.h"
 #include "texts/text_table.h"
@@ -211,6 +212,10 @@ int RunPlay(const Options& options) {
     }
     if (!scenes::LoadSupportUnitTableFile(Session::GameDataDir() / "support_units.json")) {
         std::fputs("quarnix play: the support unit table cannot be read (see the log)\n", stderr);
+        return 1;
+    }
+    if (!scenes::LoadSideModeTableFile(Session::GameDataDir() / "side_modes.json")) {
+        std::fputs("quarnix play: the side-mode table cannot be read (see the log)\n", stderr);
         return 1;
     }
     // Bought before the battle, as the LAB and the skill shop would have.

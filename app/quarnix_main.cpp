@@ -20,7 +20,9 @@ const std::vector<Command>& Commands() {
 namespace {
 
 void PrintHelp() {
-    std::puts("usage: quarnix COMMAND [options]\ncommands:");
+    std::puts("usage: quarnix [COMMAND [options]]\n"
+              "without a command: the game in a window on its title (without a display: one\n"
+              "headless stage-1 battle played by the autopilot)\ncommands:");
     auto commands = app::Commands();
     std::sort(commands.begin(), commands.end(), [](auto& a, auto& b) { return a.name < b.name; });
     for (const auto& c : commands) std::printf("  %-44s %s\n", c.usage.c_str(), c.summary.c_str());
@@ -36,7 +38,12 @@ void PrintHelp() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string_view name = argc > 1 ? argv[1] : "demo";
+    if (argc <= 1) {
+        // No command: the game in a window on its title, or one headless battle without a display.
+        app::Options options;
+        return app::RunDefault(options);
+    }
+    std::string_view name = argv[1];
     if (name == "help" || name == "--help" || name == "-h") {
         PrintHelp();
         return 0;

@@ -20,6 +20,8 @@
 #include "engine/settings/settings.h"
 #include "engine/text/number_text.h"
 #include "scenes/scene_catalog.h"
+#include "scenes/defence_table.h"
+#include "scenes/side_mode_table.h"
 #include "scenes/stage_table.h"
 #include "scenes/support_units.h"
 #include "scenes/world_boss_table.h"
@@ -232,6 +234,8 @@ int RunScript(const Options& options) {
     // Stage scenes are built from the stage and support unit tables; without them they open empty (logged).
     scenes::LoadStageTableFile(Session::GameDataDir() / "stages.json");
     scenes::LoadSupportUnitTableFile(Session::GameDataDir() / "support_units.json");
+    scenes::LoadSideModeTableFile(Session::GameDataDir() / "side_modes.json");
+    scenes::LoadDefenceTableFile(Session::GameDataDir() / "defence.json");
     scenes::LoadWorldBossTableFile(Session::GameDataDir() / "world_bosses.json");
     texts::LoadTextTables(Session::GameDataDir() / "texts");  // without them every screen stays Korean (logged)
     session.StartLocalServer();

@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/input/joystick.h"
+#include "engine/physics/collider.h"
 #include "state/data_manager.h"
 
 namespace battle {
@@ -19,6 +20,14 @@ constexpr int kFinger = 0;
 constexpr float kHop = 4;
 // Seconds of battle between two looks for units.
 constexpr double kRescan = 1;
+
+// A unit whose colliders are all off (an arena box before the shield, a boss before its
+// countdown ends) cannot be seen by the squad's detectors: standing by it gains nothing.
+bool CanBeSeen(const StateBase& unit) {
+    for (const engine::Collider* c : unit.object().GetComponents<engine::Collider>())
+        if (c->Live()) return true;
+    return false;
+}
 }  // namespace
 
 Autopilot::Autopilot(engine::World& world) : world_(world) {
@@ -63,13 +72,18 @@ void Autopilot::Decide() {
         const float d = engine::Distance(at, target);
         nearest = d < 1 ? 0 : d + soldier->reach;
     } else {
+        // The nearest unit the squad can see; only when none can be seen, the nearest of the rest.
+        bool seen = false;
         for (const auto& h : enemies_) {
             StateBase* e = h.Get();
             if (!e || !e->object().ActiveInHierarchy() || e->IsDead() || e->HP <= 0) continue;
+            const bool visible = CanBeSeen(*e);
+            if (seen && !visible) continue;
             const float d = engine::Distance(at, e->transform().Position());
-            if (d < nearest) {
+            if (d < nearest || (visible && !seen)) {
                 nearest = d;
                 target = e->transform().Position();
+                seen = visible;
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "engine/math/checked.h"
 #include "engine/random.h"
 #include "state/data_manager.h"
+#include "state/stored_range.h"
 
 namespace battle {
 
@@ -35,7 +36,7 @@ void RubyCrate::Pay(std::int32_t roll) {
 }
 
 std::int32_t RubyCrate::RubyMultiple() const {
-    return DataManager::mysticMultiple();
+    return state::StoredWithin(state::PropertyId::mysticMultiple, 1, 100);
 }
 
 }  // namespace battle

@@ -44,7 +44,11 @@ void DisplayToggles::Follow(bool& isParticleOn, bool& isDamageTextOn) {
 void RollCosmic(std::int32_t chance, std::int32_t amount, engine::Vector3 labelAt,
                 const engine::TemplateRef& label, bool isDamageTextOn, bool isParticleOn,
                 const engine::Handle<engine::ParticleEffect>& effect) {
-    if (!DropPays(chance, DrawChance())) return;
+    if (DropPays(chance, DrawChance())) PayCosmic(amount, labelAt, label, isDamageTextOn, isParticleOn, effect);
+}
+
+void PayCosmic(std::int32_t amount, engine::Vector3 labelAt, const engine::TemplateRef& label,
+               bool isDamageTextOn, bool isParticleOn, const engine::Handle<engine::ParticleEffect>& effect) {
     if (isDamageTextOn) PlacePickupLabel(&CosmicText::cosmic, label, labelAt, amount);
     if (isParticleOn)
         if (auto* e = effect.Get()) e->Play();

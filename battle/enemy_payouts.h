@@ -41,6 +41,9 @@ struct DisplayToggles {
 void RollCosmic(std::int32_t chance, std::int32_t amount, engine::Vector3 labelAt,
                 const engine::TemplateRef& label, bool isDamageTextOn, bool isParticleOn,
                 const engine::Handle<engine::ParticleEffect>& effect);
+// The same pay without a roll (a world boss pays its cosmic matter for sure).
+void PayCosmic(std::int32_t amount, engine::Vector3 labelAt, const engine::TemplateRef& label,
+               bool isDamageTextOn, bool isParticleOn, const engine::Handle<engine::ParticleEffect>& effect);
 // The stone roll, without a lifetime total or a vibration.
 void RollStones(std::int32_t chance, std::int32_t amount, engine::Vector3 labelAt,
                 const engine::TemplateRef& label, bool isDamageTextOn, bool isParticleOn,

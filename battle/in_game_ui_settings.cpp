@@ -1,5 +1,6 @@
 // The HUD's display settings: the toggles and buttons, what they store and the events they raise.
 #include "battle/in_game_ui_manager.h"
+#include "battle/setting_pairs.h"
 #include "engine/prefs/prefs.h"
 #include "engine/present/audio_listener.h"
 #include "state/data_manager.h"
@@ -141,33 +142,19 @@ void InGameUIManager::JoystickOff() {
 }
 
 void InGameUIManager::VibeOn() {
-    if (DataManager::vibe()) return;
-    Show(vibeOnBtn, false);
-    Show(vibeOffBtn, true);
-    DataManager::vibe(true);
+    PressVibeOn(vibeOnBtn, vibeOffBtn);
 }
 
 void InGameUIManager::VibeOff() {
-    if (!DataManager::vibe()) return;
-    Show(vibeOnBtn, true);
-    Show(vibeOffBtn, false);
-    DataManager::vibe(false);
+    PressVibeOff(vibeOnBtn, vibeOffBtn);
 }
 
 void InGameUIManager::MuteOn() {
-    if (DataManager::mute()) return;
-    Show(muteOnBtn, true);
-    Show(muteOffBtn, false);
-    engine::AudioListener::SetVolume(0);
-    DataManager::mute(true);
+    PressMuteOn(muteOnBtn, muteOffBtn);
 }
 
 void InGameUIManager::MuteOff() {
-    if (!DataManager::mute()) return;
-    Show(muteOnBtn, false);
-    Show(muteOffBtn, true);
-    engine::AudioListener::SetVolume(1);
-    DataManager::mute(false);
+    PressMuteOff(muteOnBtn, muteOffBtn);
 }
 
 void InGameUIManager::JoyStickOnRight() {

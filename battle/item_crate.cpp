@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/math/checked.h"
 #include "state/data_manager.h"
+#include "state/stored_range.h"
 
 namespace battle {
 
@@ -225,7 +226,7 @@ std::string GoldenCrate2::SpriteOf(Picture picture) const {
 }
 
 std::int32_t GoldenCrate3::Multiple() const {
-    return DataManager::worldBossMultiple();
+    return state::StoredWithin(state::PropertyId::worldBossMultiple, 1, 5);
 }
 
 std::string GoldenCrate3::SpriteOf(Picture picture) const {
@@ -244,7 +245,7 @@ std::string GoldenCrate3::SpriteOf(Picture picture) const {
 }
 
 std::int32_t GoldenCrate4::Multiple() const {
-    return DataManager::worldBoss2Multiple();
+    return state::StoredWithin(state::PropertyId::worldBoss2Multiple, 1, 5);
 }
 
 std::string GoldenCrate4::SpriteOf(Picture picture) const {

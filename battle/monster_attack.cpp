@@ -32,6 +32,28 @@ void Chase(engine::NavAgent* agent, engine::Vector3 target) {
 }
 }  // namespace
 
+StateBase* EngageFirstListed(StateBase& self, engine::Handle<StateBase>& targetState, engine::NavAgent* agent,
+                             engine::Animator* anim) {
+    if (self.detected.empty()) {
+        targetState.Reset();
+        if (self.currentState == STATE::Combat) {
+            self.currentState = STATE::Idle;
+            Halt(agent);
+            if (anim) {
+                anim->SetBool("IsRun", false);
+                anim->SetBool("IsAttack", false);
+            }
+        }
+        return nullptr;
+    }
+    targetState = self.detected.front();
+    StateBase* target = targetState.Get();
+    // An entry gone since the last pruning: skip the step.
+    if (!target || self.currentState == STATE::Moving) return nullptr;
+    self.currentState = STATE::Combat;
+    return target;
+}
+
 const engine::MethodTable& EnemyAttack::Methods() const {
     static const engine::MethodTable t =
         engine::MethodTable(&Behaviour::Methods()).Add("ReadyAction", &EnemyAttack::ReadyAction);
@@ -50,25 +72,8 @@ void EnemyAttack::OnPhysicsStep() {
     if (!self || self->IsDead()) return;
     engine::Animator* anim = animator.Get();
 
-    if (self->detected.empty()) {
-        targetState.Reset();
-        if (self->currentState == STATE::Combat) {
-            self->currentState = STATE::Idle;
-            Halt(agent.Get());
-            if (anim) {
-                anim->SetBool("IsRun", false);
-                anim->SetBool("IsAttack", false);
-            }
-        }
-        return;
-    }
-
-    targetState = self->detected.front();
-    StateBase* target = targetState.Get();
-    // An entry gone since the last pruning: skip the step.
+    StateBase* target = EngageFirstListed(*self, targetState, agent.Get(), anim);
     if (!target) return;
-    if (self->currentState == STATE::Moving) return;
-    self->currentState = STATE::Combat;
 
     const engine::Vector3 goal = target->transform().Position();
     if (engine::Distance(transform().Position(), goal) > self->reach) {

@@ -66,6 +66,13 @@ class MonsterMovement : public engine::Behaviour {
     void OnPhysicsStep() override;
 };
 
+// The first step of an attacker's decision: with nothing listed the target is dropped and a
+// fighting unit stands down (stops, no run or attack pose); otherwise the first listed unit is the
+// target and the unit fights, unless it is moving on its own or that entry is already gone. The
+// target to act on, or null.
+StateBase* EngageFirstListed(StateBase& self, engine::Handle<StateBase>& targetState, engine::NavAgent* agent,
+                             engine::Animator* anim);
+
 // The yaw a unit at `from` faces when it looks at `to`, about the vertical axis.
 float YawToward(engine::Vector3 from, engine::Vector3 to);
 // One smoothed turn of `unit` toward `target` (critically damped, the shorter way).

@@ -10,13 +10,19 @@
 #include "battle/monster_spawner.h"
 #include "battle/monster_state.h"
 #include "battle/particle_manager.h"
+#include "bosses/mech_attack.h"
+#include "bosses/mech_bomb_manager.h"
+#include "bosses/mech_state.h"
+#include "bosses/world_boss_manager.h"
 #include "engine/core/world.h"
 #include "engine/prefs/memory_preference_store.h"
 #include "engine/prefs/prefs.h"
 #include "scenes/scene_catalog.h"
 #include "scenes/scene_index.h"
 #include "scenes/stage_table.h"
+#include "scenes/world_boss_table.h"
 #include "state/data_manager.h"
+#include "bench/strong_soldier.h"
 #include "state/security_player_prefs.h"
 
 // Every allocation of the process, so a frame's can be counted.
@@ -39,16 +45,8 @@ namespace {
 
 using DM = state::DataManager;
 
-// A soldier, driven by the autopilot, that holds out on stage 20 for the whole run, so the battle goes on at
-// full spawn speed: blows land for 1, and a few shots kill a monster.
-void StrongSoldier() {
-    engine::InstallPreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
-    state::SecurityPlayerPrefs::Configure(state::SecurityKeys::FromSettings());
-    DM::hp(1e18);
-    DM::def(4'000'000'000);
-    DM::atk(8'000'000'000'000);
-    engine::Prefs().SetInt("SpawnSpd", 5);
-}
+// The stage-20 frame, kept for the boss benches of the same run to measure themselves against.
+double g_stage20FrameUs = 0;
 
 std::size_t PooledObjects() {
     std::size_t n = 0;
@@ -73,7 +71,7 @@ void BM_Stage20Battle(benchmark::State& state) {
     double wall = 0, frames = 0, liveSum = 0, livePeak = 0, allocations = 0, kills = 0;
     double poolGrowth = 0;
     for (auto _ : state) {
-        StrongSoldier();
+        bench::StrongSoldier();
         engine::World world;
         engine::SceneRegistry registry;
         scenes::RegisterAllScenes(registry);
@@ -105,6 +103,7 @@ void BM_Stage20Battle(benchmark::State& state) {
     // Goal: at least 200 simulated seconds per second on one core (frames alone are timed).
     state.counters["sim_s_per_s"] = kSeconds * runs / wall;
     state.counters["frame_us"] = wall / frames * 1e6;
+    g_stage20FrameUs = wall / frames * 1e6;
     state.counters["live_units_avg"] = liveSum / frames + 2;  // + the soldier and the boss
     state.counters["live_units_peak"] = livePeak + 2;
     state.counters["kills"] = kills / runs;
@@ -113,5 +112,67 @@ void BM_Stage20Battle(benchmark::State& state) {
     state.counters["pool_growth"] = poolGrowth;
 }
 BENCHMARK(BM_Stage20Battle)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The Very Hard Battle Roid below a tenth of its hit points, so every weapon is armed (missile
+// salvos, red and cluster bombs, basic hits and the drop bombs), against a soldier who outlasts
+// them and chips 1 point a shot: 120 simulated seconds after a 10 s warm-up. Its frame may cost
+// at most twice a stage-20 frame of the same run (`ratio_to_stage20`, run after that bench).
+void BM_BattleRoidVeryHard(benchmark::State& state) {
+    static const bool loaded = scenes::LoadWorldBossTableFile(QUARNIX_SOURCE_DIR "/data/world_bosses.json");
+    if (!loaded) {
+        state.SkipWithError("no world boss table");
+        return;
+    }
+    constexpr double kSeconds = 120, kWarmUp = 10, kArmBy = 60;
+    constexpr float kFrame = 1.0f / 60;
+    double wall = 0, frames = 0, allocations = 0, salvos = 0;
+    for (auto _ : state) {
+        engine::InstallPreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
+        state::SecurityPlayerPrefs::Configure(state::SecurityKeys::FromSettings());
+        DM::hp(1e30);
+        DM::def(1'000'000'000'000'000'000);
+        DM::atk(5'000'000'001);  // one point a shot through the Very Hard defence
+        DM::crtBattleRoidDifficulty(2);
+        engine::World world;
+        engine::SceneRegistry registry;
+        scenes::RegisterAllScenes(registry);
+        world.UseSceneRegistry(registry);
+        world.LoadSceneNow(scenes::kBattleRoidArena);
+        battle::Autopilot pilot(world);
+        auto* arena = bosses::WorldBossManager2::instance();
+        while (arena && !arena->Armed() && world.clock().time < kArmBy) world.Frame(kFrame);
+        auto* boss = world.FindFirst<bosses::VeryHardMechState>();
+        if (!boss || !arena || !arena->Armed()) {
+            state.SkipWithError("the Very Hard Battle Roid was not armed");
+            return;
+        }
+        // Down to 5 % in one hit that passes the shield: every step of the ladder at once.
+        boss->TakeDamage(static_cast<std::int64_t>(boss->HP * 0.95), battle::kShieldBreakHit);
+        const double start = world.clock().time;
+        while (world.clock().time < start + kWarmUp) world.Frame(kFrame);
+        const std::uint64_t allocBefore = g_allocations.load();
+        std::int64_t n = 0;
+        while (world.clock().time < start + kWarmUp + kSeconds && !boss->IsDead()) {
+            const bool salvoReady = boss->Machine() && boss->Machine()->missileReady;
+            const auto t0 = std::chrono::steady_clock::now();
+            world.Frame(kFrame);
+            wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            ++n;
+            if (salvoReady && boss->Machine() && !boss->Machine()->missileReady) ++salvos;
+        }
+        frames += static_cast<double>(n);
+        allocations += static_cast<double>(g_allocations.load() - allocBefore);
+    }
+    const double frameUs = frames > 0 ? wall / frames * 1e6 : 0;
+    state.counters["frame_us"] = frameUs;
+    state.counters["salvos"] = salvos / static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = frames > 0 ? allocations / frames : 0;
+    if (g_stage20FrameUs > 0) {
+        state.counters["ratio_to_stage20"] = frameUs / g_stage20FrameUs;
+        // Goal: at most 2.
+        if (frameUs > 2 * g_stage20FrameUs) state.SkipWithError("a Battle Roid frame costs more than two stage-20 frames");
+    }
+}
+BENCHMARK(BM_BattleRoidVeryHard)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "lobby/network_error_text.h"
 #include "services/reachability_probe.h"
 #include "state/data_manager.h"
+#include "state/stored_range.h"
 #include "state/time_manager.h"
 
 namespace lobby {
@@ -55,13 +56,14 @@ const engine::MethodTable& DailyReward::Methods() const {
 }
 
 std::int32_t DailyReward::DailyBuff() {
-    return engine::Prefs().GetInt(kDailyBuffKey, 1);
+    // Only 1 and 2 are ever written; anything else is a damaged key.
+    return state::WithinOrDefault(engine::Prefs().GetInt(kDailyBuffKey, 1), 1, 2, 1);
 }
 
 std::int64_t DailyReward::TowerBonus() {
     if (!DataManager::ownBlueRubyTower()) return 0;
-    return engine::SaturatingAdd(kTowerBase,
-                                 engine::SaturatingMul(kTowerPerLevel, DataManager::blueRubyTowerUpgrade()));
+    const std::int32_t level = state::StoredAtLeast(state::PropertyId::blueRubyTowerUpgrade, 0);
+    return engine::SaturatingAdd(kTowerBase, engine::SaturatingMul(kTowerPerLevel, level));
 }
 
 void DailyReward::OnEnable() {

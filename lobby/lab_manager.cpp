@@ -10,6 +10,7 @@
 #include "lobby/lab_price.h"
 #include "lobby/shop_looks.h"
 #include "state/data_manager.h"
+#include "state/stored_range.h"
 
 namespace lobby {
 
@@ -447,7 +448,7 @@ void LABManager::Buy(const Unit& unit) {
 }
 
 void LABManager::Upgrade(const AmountLine& line) {
-    const std::int32_t storedPrice = Int(line.price);
+    const std::int32_t storedPrice = state::StoredPrice<std::int32_t>(line.price);
     const std::int32_t price = LabPrice(storedPrice);
     // Sums past the 32-bit stat or price are refused before anything is paid.
     const std::optional<std::int32_t> stat = Sum(Int(line.stat), line.step);
@@ -467,7 +468,7 @@ void LABManager::Upgrade(const AmountLine& line) {
 }
 
 void LABManager::Upgrade(const IntervalLine& line) {
-    const std::int32_t storedPrice = Int(line.price);
+    const std::int32_t storedPrice = state::StoredPrice<std::int32_t>(line.price);
     const std::int32_t price = LabPrice(storedPrice);
     const float interval = Real(line.stat);
     const std::optional<std::int32_t> nextPrice = Sum(storedPrice, line.priceStep);
@@ -495,7 +496,7 @@ void LABManager::Upgrade(const IntervalLine& line) {
 }
 
 void LABManager::Upgrade(const CountLine& line) {
-    const std::int32_t storedPrice = Int(line.price);
+    const std::int32_t storedPrice = state::StoredPrice<std::int32_t>(line.price);
     const std::int32_t price = LabPrice(storedPrice);
     const std::int32_t value = Int(line.stat);
     const std::optional<std::int32_t> nextPrice = Sum(storedPrice, line.priceStep);

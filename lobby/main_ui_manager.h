@@ -9,6 +9,7 @@
 #include "engine/core/scene_instance.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "state/property_table.h"
 
 namespace lobby {
 
@@ -50,6 +51,9 @@ class MainUIManager : public engine::Behaviour {
         infoInjury;
 
     void InitializeStat();
+    // Writes again every text whose bonus shows the one-time item flag `flag` (after a purchase),
+    // so none stays stale until the lobby reloads. A flag no text shows writes nothing.
+    void UpdateTextsShowingFlag(state::PropertyId flag);
 
     void UpdateHpText(double hp);
     void UpdateAtkText(std::int64_t atk);

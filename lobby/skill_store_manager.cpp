@@ -7,6 +7,7 @@
 #include "engine/text/number_text.h"
 #include "lobby/shop_looks.h"
 #include "state/data_manager.h"
+#include "state/stored_range.h"
 
 namespace lobby {
 
@@ -300,6 +301,11 @@ const S::Level* const kLevels[] = {&kBombDmg,        &kBombFreq,     &kDroneFreq
                                    &kTurretDuration, &kTurretDelay,  &kHealAmount,   &kHealCool,
                                    &kHealDuration,   &kSatelliteDmg, &kSatelliteCool};
 
+// The level a price is taken from: a negative stored level (which no step writes) reads as 0.
+std::int32_t PricedLevel(const S::Level& level) {
+    return state::StoredAtLeast(level.level, 0);
+}
+
 std::int64_t PriceAt(const S::Level& level, std::int64_t n) {
     return level.priceSlope * n + level.priceBase;
 }
@@ -382,10 +388,10 @@ void SkillStoreManager::Buy(const Skill& skill) {
 }
 
 void SkillStoreManager::Step(const Level& level) {
-    const std::int32_t n = Count(level.level);
+    if (level.cap > 0 && Count(level.level) >= level.cap) return;
+    const std::int32_t n = PricedLevel(level);
     const std::int64_t price = PriceAt(level, n);
     if (!Flag(level.skill) || DataManager::blueRuby() < price) return;
-    if (level.cap > 0 && n >= level.cap) return;
     // The uncapped levels stop where the stored count ends.
     if (n == std::numeric_limits<std::int32_t>::max()) return;
     DataManager::blueRuby(DataManager::blueRuby() - price);
@@ -407,7 +413,7 @@ void SkillStoreManager::Update(const Level& level) {
         GreyLook(this->*level.picture);
         EnableText(this->*level.capLabel);
     }
-    WriteText(this->*level.priceText, engine::IntegerText(PriceAt(level, n)));
+    WriteText(this->*level.priceText, engine::IntegerText(PriceAt(level, PricedLevel(level))));
 }
 
 void S::BuyBombBullet() {

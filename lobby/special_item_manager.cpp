@@ -31,7 +31,7 @@ constexpr std::int32_t kAddDamageStep = 500;
 }  // namespace
 
 // A one-time item: its flag, owned label and picture, price in rubies (0: free), the world-boss
-// clears it waits for, its look once owned and the lobby text that shows its bonus.
+// clears it waits for and its look once owned.
 struct SpecialItemManager::Item {
     enum class Look { Grey, Dimmed };
     PropertyId flag;
@@ -40,7 +40,6 @@ struct SpecialItemManager::Item {
     std::int64_t price = 0;
     bool (*gate)() = nullptr;
     Look look = Look::Dimmed;
-    void (*refresh)(MainUIManager& ui) = nullptr;
 };
 
 namespace {
@@ -51,40 +50,34 @@ const M::Item kArmor{.flag = PropertyId::ownArmor,
                      .label = &M::ownArmorText,
                      .picture = &M::ownArmorImg,
                      .price = 15,
-                     .look = Look::Grey,
-                     .refresh = [](MainUIManager& ui) { ui.UpdateDefText(DataManager::def()); }};
+                     .look = Look::Grey};
 const M::Item kBoots{.flag = PropertyId::ownBoots,
                      .label = &M::ownBootText,
                      .picture = &M::ownBootImg,
                      .price = 10,
-                     .look = Look::Grey,
-                     .refresh = [](MainUIManager& ui) { ui.UpdateWalkSpdText(DataManager::walkSpd()); }};
+                     .look = Look::Grey};
 const M::Item kGun{.flag = PropertyId::ownGun,
                    .label = &M::ownGunText,
                    .picture = &M::ownGunImg,
                    .price = 30,
-                   .look = Look::Grey,
-                   .refresh = [](MainUIManager& ui) { ui.UpdateAtkSpeedText(DataManager::atkSpeed()); }};
+                   .look = Look::Grey};
 const M::Item kAmp{.flag = PropertyId::ownAmp,
                    .label = &M::ownAmpText,
                    .picture = &M::ownAmpImg,
                    .price = 50,
-                   .look = Look::Grey,
-                   .refresh = [](MainUIManager& ui) { ui.UpdateAtkText(DataManager::atk()); }};
+                   .look = Look::Grey};
 const M::Item kHelmet{
     .flag = PropertyId::ownHelmet,
     .label = &M::owningHelmet,
     .picture = &M::helmetImg,
     .price = 1000,
-    .gate = [] { return DataManager::worldBossClear() >= 100; },
-    .refresh = [](MainUIManager& ui) { ui.UpdateCriticalPercent(DataManager::criticalPercent()); }};
+    .gate = [] { return DataManager::worldBossClear() >= 100; }};
 const M::Item kLightSword{
     .flag = PropertyId::ownLightSword,
     .label = &M::owningLightSword,
     .picture = &M::lightSwordImg,
     .price = 20000,
-    .gate = [] { return DataManager::worldBossHardClear() >= 50; },
-    .refresh = [](MainUIManager& ui) { ui.UpdatePenetrantePercent(DataManager::penetrante()); }};
+    .gate = [] { return DataManager::worldBossHardClear() >= 50; }};
 const M::Item kLightBomb{
     .flag = PropertyId::ownLightBomb, .label = &M::owningLightBomb, .picture = &M::lightBombImg, .gate = [] {
         return DataManager::worldBossHardClear() >= 150;
@@ -97,13 +90,11 @@ const M::Item kCommanderPistol{
     .flag = PropertyId::ownPistol,
     .label = &M::owningPistol,
     .picture = &M::pistolImg,
-    .gate = [] { return DataManager::worldBossHardClear() >= 350; },
-    .refresh = [](MainUIManager& ui) { ui.UpdateCriticalDmg(DataManager::criticalDamage()); }};
+    .gate = [] { return DataManager::worldBossHardClear() >= 350; }};
 const M::Item kCommanderRifle{.flag = PropertyId::ownCommanderRifle,
                               .label = &M::owningRifle,
                               .picture = &M::rifleImg,
-                              .gate = [] { return DataManager::worldBossHardClear() >= 400; },
-                              .refresh = [](MainUIManager& ui) { ui.UpdateAtkText(DataManager::atk()); }};
+                              .gate = [] { return DataManager::worldBossHardClear() >= 400; }};
 const M::Item kHealAmp{
     .flag = PropertyId::ownHealAmp, .label = &M::ownHealAmp, .picture = &M::healAmpImg, .price = 25000};
 const M::Item kDroneAmp{.flag = PropertyId::ownDroneAmp,
@@ -120,8 +111,7 @@ const M::Item kMechSuit{.flag = PropertyId::ownMechSuit,
                         .label = &M::owningMechSuit,
                         .picture = &M::mechSuitImg,
                         .price = 3000,
-                        .gate = [] { return DataManager::worldBoss2Clear() >= 300; },
-                        .refresh = [](MainUIManager& ui) { ui.UpdateDefText(DataManager::def()); }};
+                        .gate = [] { return DataManager::worldBoss2Clear() >= 300; }};
 const M::Item kMissileBojo{.flag = PropertyId::ownMissileBojo,
                            .label = &M::owningMissileBojo,
                            .picture = &M::missileBojoImg,
@@ -318,7 +308,8 @@ void SpecialItemManager::Buy(const Item& item) {
     ShowOwned(item);
     if (item.price > 0) PayRubies(item.price);
     DataManager::Set(item.flag, true);
-    if (item.refresh) RefreshLobby(item.refresh);
+    // Every lobby text that shows the flag, not only the one the item is named for.
+    RefreshLobby([&item](MainUIManager& ui) { ui.UpdateTextsShowingFlag(item.flag); });
 }
 
 void M::BuyArmor() {

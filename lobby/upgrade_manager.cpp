@@ -8,10 +8,12 @@
 #include "engine/text/number_text.h"
 #include "lobby/shop_looks.h"
 #include "state/data_manager.h"
+#include "state/stored_range.h"
 
 namespace lobby {
 
 using state::DataManager;
+using state::PropertyId;
 
 namespace {
 
@@ -206,7 +208,7 @@ void UpgradeManager::upSpd() {
 }
 
 void UpgradeManager::UpgradeHP() {
-    const double price = DataManager::hpCost();
+    const double price = state::StoredPrice<double>(PropertyId::hpCost);
     const double hp = DataManager::hp();
     if (!Covers(price) || !(hp < kHpCap)) return;
     Pay(price);
@@ -218,7 +220,7 @@ void UpgradeManager::UpgradeHP() {
 }
 
 void UpgradeManager::UpgradeDEF() {
-    const double price = DataManager::defCost();
+    const double price = state::StoredPrice<double>(PropertyId::defCost);
     if (!Covers(price)) return;
     // A step past the 32-bit range it is computed in is refused before anything is paid.
     const std::optional<std::int32_t> next = NextLinearStat(DataManager::def(), defPow, kDefAddend);
@@ -232,7 +234,7 @@ void UpgradeManager::UpgradeDEF() {
 }
 
 void UpgradeManager::UpgradeATK() {
-    const double price = DataManager::atkCost();
+    const double price = state::StoredPrice<double>(PropertyId::atkCost);
     if (!Covers(price)) return;
     const std::optional<std::int32_t> next = NextLinearStat(DataManager::atk(), atkPow, kAtkAddend);
     if (!next) return;
@@ -245,7 +247,7 @@ void UpgradeManager::UpgradeATK() {
 }
 
 void UpgradeManager::UpgradeAS() {
-    const std::int64_t price = DataManager::atkSpeedCost();
+    const std::int64_t price = state::StoredPrice<std::int64_t>(PropertyId::atkSpeedCost);
     if (!Covers(static_cast<double>(price)) ||
         !(DataManager::atkSpeed() - kAtkSpeedCapAfterStep >= kSmallestFloat))
         return;
@@ -260,7 +262,7 @@ void UpgradeManager::UpgradeAS() {
 }
 
 void UpgradeManager::UpgradeRange() {
-    const std::int64_t price = DataManager::rangeCost();
+    const std::int64_t price = state::StoredPrice<std::int64_t>(PropertyId::rangeCost);
     if (!Covers(static_cast<double>(price)) || !(kRangeCap - DataManager::atkRange() >= kSmallestFloat))
         return;
     Pay(static_cast<double>(price));
@@ -274,7 +276,7 @@ void UpgradeManager::UpgradeRange() {
 }
 
 void UpgradeManager::UpgradeSPD() {
-    const std::int64_t price = DataManager::walkSpdCost();
+    const std::int64_t price = state::StoredPrice<std::int64_t>(PropertyId::walkSpdCost);
     if (!Covers(static_cast<double>(price)) || !(kWalkCap - DataManager::walkSpd() >= kSmallestFloat)) return;
     Pay(static_cast<double>(price));
     DataManager::walkSpd(DataManager::walkSpd() + kWalkStep);

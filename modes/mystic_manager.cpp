@@ -120,9 +120,8 @@ void MysticManager::MultipleDown() {
 }
 
 void MysticManager::UpdateText() {
-    const std::int32_t level = DataManager::crtUnknownLevel();
-    const std::int32_t m = DataManager::mysticMultiple();
-    const MysticPanelFigures f = PanelFigures(level, m);
+    const std::int32_t m = ChosenMysticMultiple();
+    const MysticPanelFigures f = PanelFigures(ChosenMysticLevel(), m);
 
     WriteText(consumeStoneText, FeeText());
     WriteText(multipleText, engine::IntegerText(m));

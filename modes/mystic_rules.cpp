@@ -5,6 +5,7 @@
 #include "battle/combat_rules.h"
 #include "engine/math/checked.h"
 #include "engine/math/mathf.h"
+#include "state/stored_range.h"
 
 namespace modes {
 
@@ -20,6 +21,14 @@ std::int32_t Product(std::int32_t a, std::int32_t b, std::int32_t c) {
 }
 
 }  // namespace
+
+std::int32_t ChosenMysticLevel() {
+    return state::StoredAtLeast(state::PropertyId::crtUnknownLevel, 1);
+}
+
+std::int32_t ChosenMysticMultiple() {
+    return state::StoredWithin(state::PropertyId::mysticMultiple, 1, 100);
+}
 
 float MysticStatGrowth(std::int32_t level) {
     return static_cast<float>(std::pow(static_cast<double>(kStatBase), level));

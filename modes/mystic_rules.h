@@ -7,6 +7,11 @@ namespace modes {
 // How a mystic level changes the enemies and the payouts. Integer products saturate: a stored
 // level or multiple far out of the usual range stops at the limits instead of wrapping.
 
+// The stored choice as it enters the figures and payouts: a level below 1 or a multiple outside
+// 1 to 100 (a damaged store) reads as 1, as the fee reads it.
+std::int32_t ChosenMysticLevel();
+std::int32_t ChosenMysticMultiple();
+
 // 1.15 to the level in single precision: hit points and defence.
 float MysticStatGrowth(std::int32_t level);
 // The single-precision constant 1.15 (1.149999976158142) to the level in double precision: attack.

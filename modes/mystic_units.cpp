@@ -25,7 +25,7 @@ void ApplyLevel(Unit& unit, MysticUnitKind kind) {
     v.def = unit.def;
     v.atk = unit.atk;
     v.reward = unit.reward;
-    v = ScaleMysticUnit(v, kind, DataManager::crtUnknownLevel(), DataManager::mysticMultiple());
+    v = ScaleMysticUnit(v, kind, ChosenMysticLevel(), ChosenMysticMultiple());
     unit.HP = v.HP;
     unit.def = v.def;
     unit.atk = v.atk;

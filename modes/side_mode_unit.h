@@ -14,9 +14,9 @@
 
 namespace modes {
 
-// What the enemies of the mystic planet and the temple share: they are placed in the scene (not
-// pooled), lower their defence by the soldier's penetration, follow the HUD's display settings,
-// take hits with the usual floor of 1 and carry a floating HP bar.
+// What the enemies of the mystic planet, the temple and the defence base share: they lower their
+// defence by the soldier's penetration (once, at their first start), follow the HUD's display
+// settings, take hits with the usual floor of 1 and carry a floating HP bar.
 class SideModeUnit : public battle::StateBase {
   public:
     engine::Handle<engine::Object> hudPos;  // where numbers and labels appear

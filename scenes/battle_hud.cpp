@@ -4,13 +4,16 @@
 #include <utility>
 
 #include "battle/in_game_ui_manager.h"
+#include "battle/move_lock.h"
 #include "battle/skill_manager.h"
 #include "battle/show_earn_resource.h"
 #include "engine/core/world.h"
 #include "engine/input/joystick.h"
+#include "engine/present/audio_source.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/press_events.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -18,6 +21,7 @@
 #include "scenes/crate_templates.h"
 #include "scenes/scene_index.h"
 #include "state/exit.h"
+#include "state/music_switches.h"
 #include "state/open_scene.h"
 #include "state/pause_panels.h"
 #include "state/safe_area_control.h"
@@ -119,6 +123,24 @@ void PausingPanel(engine::World& w, Transform& parent, Object& panel, const std:
     close->onClick.AddBinding(*cancel, "offPause");
 }
 
+// The battle music and, behind the settings panel's "BGM" label, its switch (kept in "BGM";
+// muted unless the player turned it on).
+void BattleMusicSwitch(engine::World& w, Transform& top, Transform& settings) {
+    Object* music = w.CreateObject("BGM", &top);
+    auto* source = music->AddComponent<engine::AudioSource>();
+    static const engine::AudioClipRef kBattleMusic = engine::MakeAudioClip("BattleMusic", 120);
+    source->SetClip(kBattleMusic);
+    source->SetLoop(true);
+    source->SetMute(!state::BGMOnOff::StoredOn());  // the switch starts with the panel's first opening
+    engine::Button* button = Press(w, settings, "BgmButton", {200, 90});
+    auto* musicSwitch = button->object().AddComponent<state::BGMOnOff>();
+    musicSwitch->trigger = music;
+    musicSwitch->BgmText = H(Label(w, settings, "bgmtext", {80, 90}, "배경음악"));
+    Object* off = Element(w, button->object().transform(), "BgmOffImg", {0, 0}, {160, 60});
+    musicSwitch->btnOffImg = H(off->AddComponent<engine::Image>());
+    button->onClick.AddBinding(*musicSwitch, "Mute");
+}
+
 // What the battle earned, on the game-over panel.
 void ResultsPanel(engine::World& w, Transform& parent) {
     Object* panel = Element(w, parent, "ShowEarnResource", {0, 0}, {800, 400});
@@ -135,6 +157,14 @@ void ResultsPanel(engine::World& w, Transform& parent) {
 
 }  // namespace
 
+void LockMovementWhileHeld(Object& panel) {
+    battle::MoveLock* lock = panel.world().FindFirst<battle::MoveLock>();
+    if (!lock) return;
+    auto* events = panel.AddComponent<engine::PressEvents>();
+    events->onPress.AddBinding(*lock, "Lock");
+    events->onRelease.AddBinding(*lock, "Unlock");
+}
+
 battle::InGameUIManager& BuildBattleHud(engine::World& w, Transform& canvas, const char* restart) {
     Object* root = w.CreateObject("InGameUIManager", &canvas);
     // The whole HUD keeps inside the screen's safe area.
@@ -144,6 +174,7 @@ battle::InGameUIManager& BuildBattleHud(engine::World& w, Transform& canvas, con
     root->AddComponent<state::SafeAreaControl>();
     auto* hud = root->AddComponent<battle::InGameUIManager>();
     Transform& top = root->transform();
+    w.CreateObject("MoveLock", &top)->AddComponent<battle::MoveLock>();
 
     // Counters along the top edge.
     Object* counters = Element(w, top, "Counters", {0, 480}, {1800, 80});
@@ -172,7 +203,9 @@ battle::InGameUIManager& BuildBattleHud(engine::World& w, Transform& canvas, con
     // The mute-on button is the one shown while muted: it turns the sound back on.
     hud->muteOnBtn = H(&Press(w, s, "muteOnBtn", {200, 170}, hud, "MuteOff")->object());
     hud->muteOffBtn = H(&Press(w, s, "muteOffBtn", {200, 170}, hud, "MuteOn")->object());
+    BattleMusicSwitch(w, top, s);
     PausingPanel(w, top, *settings, "SettingButton", {860, 460});
+    LockMovementWhileHeld(*settings);
     settings->SetActive(false);
 
     // The stick, placed on the left or the right by the side toggle.
@@ -184,6 +217,7 @@ battle::InGameUIManager& BuildBattleHud(engine::World& w, Transform& canvas, con
 
     hud->quickRestart = H(&Press(w, top, "quickRestart", {860, 300}, hud, restart)->object());
     hud->quickLobby = H(LobbyButton(w, top, "quickLobby", {860, 220}));
+    LockMovementWhileHeld(*hud->quickLobby.Get());
 
     // The mission board, two rows stacked.
     Object* board = Element(w, top, "missionBoard", {-760, 250}, {400, 140});
@@ -191,6 +225,7 @@ battle::InGameUIManager& BuildBattleHud(engine::World& w, Transform& canvas, con
     layout->spacing = 10;
     hud->missionBoard = H(board);
     hud->missionVertical = H(layout);
+    LockMovementWhileHeld(*board);
     for (int row = 1; row <= 2; ++row) {
         const std::string n = std::to_string(row);
         Object* panel = Element(w, board->transform(), "missionPenel" + n, {}, {400, 60});
@@ -221,9 +256,14 @@ battle::InGameUIManager& BuildBattleHud(engine::World& w, Transform& canvas, con
 
     Object* macro = Element(w, top, "MacroPreventUI", {0, 0}, {1920, 1080});
     Object* back = Element(w, macro->transform(), "MacroPreventBack", {0, 0}, {300, 200});
-    Press(w, back->transform(), "CloseButton", {0, 0});
+    // Its close button only hides the prompt: showing it paused nothing, so closing resumes nothing.
+    engine::Button* closeMacro = Press(w, back->transform(), "CloseButton", {0, 0});
+    auto* hideMacro = closeMacro->object().AddComponent<state::Cancel>();
+    hideMacro->UI = macro;
+    closeMacro->onClick.AddBinding(*hideMacro, "onClick");
     hud->MacroPreventUI = H(macro);
     hud->MacroPreventBack = H(back->GetComponent<engine::RectTransform>());
+    LockMovementWhileHeld(*macro);
     macro->SetActive(false);
 
     Object* gameover = Element(w, top, "gameoverUI", {0, 0}, {1000, 700});
@@ -239,11 +279,11 @@ battle::InGameUIManager& BuildBattleHud(engine::World& w, Transform& canvas, con
     hud->toolTip = H(tip);
     tip->SetActive(false);
 
-    Press(w, top, "ViewButton", {860, 140}, hud, "ViewChange");
+    LockMovementWhileHeld(Press(w, top, "ViewButton", {860, 140}, hud, "ViewChange")->object());
     w.CreateObject("Exit", &top)->AddComponent<state::Exit>();
 
     // Above everything else: the loot crates' item pop-up.
-    BuildItemPopup(w, canvas);
+    LockMovementWhileHeld(*BuildItemPopup(w, canvas));
     return *hud;
 }
 

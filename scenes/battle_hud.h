@@ -1,6 +1,7 @@
 #pragma once
 
 namespace engine {
+class Object;
 class World;
 class Transform;
 }  // namespace engine
@@ -18,5 +19,10 @@ namespace scenes {
 // "worldBoss1Restart", "worldBoss2Restart" or "MysticRestart" for the arenas and the mystic mode.
 battle::InGameUIManager& BuildBattleHud(engine::World& world, engine::Transform& canvas,
                                         const char* restart = "Restart");
+
+// While a finger holds the panel, touches walk the soldier nowhere (and again 0.1 s after it
+// lifts): its press and release go to the HUD's MoveLock. For HUD panels outside the screen
+// corners the soldier's touch movement already ignores; BuildBattleHud makes the MoveLock.
+void LockMovementWhileHeld(engine::Object& panel);
 
 }  // namespace scenes

@@ -74,15 +74,44 @@ void FillEnemyParts(Object& root, Unit& unit) {
 
 }  // namespace
 
+void EnemyBody(Object& root, float speed) {
+    root.SetTag("Monster");
+    root.SetLayer(Layer("Monster"));
+    root.AddComponent<engine::NavAgent>()->speed = speed;
+    root.AddComponent<engine::Animator>(MonsterController());
+    root.AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
+}
+
+void ArmEnemy(Object& root, MonsterSpec::Fighter fighter, float bodyRadius, float height) {
+    root.AddComponent<battle::MonsterDetector>();
+    AddBody(root, bodyRadius, height);
+    using Fighter = MonsterSpec::Fighter;
+    switch (fighter) {
+        case Fighter::Melee:
+            root.AddComponent<battle::MonsterAttack>();
+            break;
+        case Fighter::Ranged: {
+            auto* a = root.AddComponent<battle::MonsterAttack>();
+            a->isLongAttack = true;
+            static const engine::AudioClipRef shot = engine::MakeAudioClip("MonsterShot", 0.3f);
+            a->gun = AddGun(root, shot);
+            break;
+        }
+        case Fighter::Wyvern: {
+            auto* a = root.AddComponent<battle::WyvernAttack>();
+            a->fireParticle = Effect(root, "FireBreath", 0.5f);
+            break;
+        }
+        case Fighter::ChaseOnly:
+            root.AddComponent<battle::MonsterMovement>();
+            break;
+    }
+}
+
 TemplateRef MonsterTemplate(const MonsterSpec& spec) {
     return engine::MakeTemplate(spec.name, [spec](Object& root) {
-        root.SetTag("Monster");
-        root.SetLayer(Layer("Monster"));
-        auto* agent = root.AddComponent<engine::NavAgent>();
-        agent->speed = spec.speed;
-        agent->stoppingDistance = 0;
-        root.AddComponent<engine::Animator>(MonsterController());
-        root.AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
+        EnemyBody(root, spec.speed);
+        root.GetComponent<engine::NavAgent>()->stoppingDistance = 0;
 
         auto* unit = root.AddComponent<battle::MonsterState>();
         unit->MaxHP = unit->HP = spec.hp;
@@ -101,29 +130,7 @@ TemplateRef MonsterTemplate(const MonsterSpec& spec) {
         unit->spawn2 = spec.spawn2;
         FillEnemyParts(root, *unit);
 
-        root.AddComponent<battle::MonsterDetector>();
-        AddBody(root, spec.bodyRadius, 2);
-        using Fighter = MonsterSpec::Fighter;
-        switch (spec.fighter) {
-            case Fighter::Melee:
-                root.AddComponent<battle::MonsterAttack>();
-                break;
-            case Fighter::Ranged: {
-                auto* a = root.AddComponent<battle::MonsterAttack>();
-                a->isLongAttack = true;
-                static const engine::AudioClipRef shot = engine::MakeAudioClip("MonsterShot", 0.3f);
-                a->gun = AddGun(root, shot);
-                break;
-            }
-            case Fighter::Wyvern: {
-                auto* a = root.AddComponent<battle::WyvernAttack>();
-                a->fireParticle = Effect(root, "FireBreath", 0.5f);
-                break;
-            }
-            case Fighter::ChaseOnly:
-                root.AddComponent<battle::MonsterMovement>();
-                break;
-        }
+        ArmEnemy(root, spec.fighter, spec.bodyRadius, 2);
         if (spec.randomAtkSpeed > 0) root.AddComponent<battle::RandomAS>()->random = spec.randomAtkSpeed;
     });
 }
@@ -276,12 +283,8 @@ Object* CreateSpawner(engine::World& world, const SpawnerSpec& spec, const Templ
 Object* CreateBoss(engine::World& world, const BossSpec& spec, Vector3 position) {
     engine::World::Batch batch(world);
     Object* root = world.CreateObject(spec.name);
-    root->SetTag("Monster");
-    root->SetLayer(Layer("Monster"));
     root->transform().SetPosition(position);
-    root->AddComponent<engine::NavAgent>()->speed = spec.speed;
-    root->AddComponent<engine::Animator>(MonsterController());
-    root->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
+    EnemyBody(*root, spec.speed);
 
     auto* boss = root->AddComponent<battle::BossMonsterState>();
     boss->type = 1;
@@ -302,9 +305,7 @@ Object* CreateBoss(engine::World& world, const BossSpec& spec, Vector3 position)
     FillEnemyParts(*root, *boss);
     boss->hudPos->transform().SetLocalPosition({0, 3.5f, 0});
 
-    root->AddComponent<battle::MonsterDetector>();
-    AddBody(*root, spec.bodyRadius, 3);
-    root->AddComponent<battle::MonsterAttack>();
+    ArmEnemy(*root, MonsterSpec::Fighter::Melee, spec.bodyRadius, 3);
     return root;
 }
 

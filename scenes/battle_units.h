@@ -87,6 +87,12 @@ engine::TemplateRef HpBarTemplate();
 engine::TemplateRef CosmicLabelTemplate();
 engine::TemplateRef StoneLabelTemplate();
 
+// What every enemy is built on: tag and layer "Monster", a navigation agent of that speed, the
+// animator and a sound source. Then, after its unit: the vision detector, a body collider of that
+// size and the fighter's attack or movement.
+void EnemyBody(engine::Object& root, float speed);
+void ArmEnemy(engine::Object& root, MonsterSpec::Fighter fighter, float bodyRadius, float height);
+
 // Scene objects. Each returns the root it made.
 // "Player": the soldier with its detector, auto-fire, movement, agent, gun and follow points.
 engine::Object* CreateSoldier(engine::World& world, const SoldierSpec& spec, engine::Vector3 position);

@@ -41,7 +41,6 @@ constexpr std::array<const char*, 20> kStageNames = {
     "용암 행성",     "용암 행성 2",   "고대 사막 행성", "어둠의 행성", "적 비행장"};
 constexpr int kStagesPerPage = 5;
 // The stages whose bosses pay a first-clear reward show its label.
-constexpr int kFirstRewardStage = 10;
 
 class LobbyBuilder {
   public:
@@ -310,14 +309,6 @@ class LobbyBuilder {
         entry->AddComponent<engine::Button>()->onClick.AddBinding(*open, "LoadScene");
         Label(entry->transform(), ("map" + std::to_string(stage)).c_str(),
               kStageNames[static_cast<std::size_t>(stage - 1)]);
-        if (stage < kFirstRewardStage) return;
-        Object* label = Child(entry->transform(), "FirstReward");
-        label->AddComponent<engine::Text>()->text = "첫 보상";
-        auto* strike = Child(label->transform(), "line")->AddComponent<engine::Image>();
-        strike->SetEnabled(false);
-        auto* reward = label->AddComponent<lobby::FirstReward>();
-        reward->line = strike;
-        reward->stage = stage;
     }
 
     World& world_;

@@ -59,6 +59,7 @@ void BuildSpawnSpeedControl(engine::World& w, engine::Transform& canvas) {
     control->SpawnSpeedText = engine::Handle<engine::Text>(text);
     UiButton(w, root->transform(), "PrevButton", {-110, 0}, *control, "PrevButton");
     UiButton(w, root->transform(), "NextButton", {110, 0}, *control, "NextButton");
+    LockMovementWhileHeld(*root);
 }
 
 }  // namespace
@@ -66,7 +67,7 @@ void BuildSpawnSpeedControl(engine::World& w, engine::Transform& canvas) {
 void BuildPowerSaving(engine::World& w, engine::Transform& canvas) {
     Object* holder = w.CreateObject("ScreenLock", &canvas);
     auto* lock = holder->AddComponent<battle::ScreenLock>();
-    UiButton(w, canvas, "LockButton", {860, 60}, *lock, "LockScreen");
+    LockMovementWhileHeld(UiButton(w, canvas, "LockButton", {860, 60}, *lock, "LockScreen")->object());
     Object* screen = UiElement(w, canvas, "PowerSavingScreen", {0, 0}, {1920, 1080});
     screen->AddComponent<engine::Image>()->color = {0, 0, 0, 1};
     UiButton(w, screen->transform(), "UnlockButton", {0, 0}, *lock, "LockScreen");
@@ -129,7 +130,7 @@ engine::Transform& BuildBattleField(engine::World& w, const StageTable& table, f
 void BuildStageScene(engine::World& w, const StageTable& table, const StageSpec& stage) {
     engine::Transform& canvas = BuildBattleField(w, table, stage.cameraHeight, stage.cameraDistance, [&] {
         for (const StageSpawner& s : stage.spawners) CreateSpawner(w, s.spawner, MonsterTemplate(s.monster));
-        CreateBoss(w, stage.boss, stage.bossPosition);
+        for (const engine::Vector3& at : stage.bossPositions) CreateBoss(w, stage.boss, at);
     });
     BuildSpawnSpeedControl(w, canvas);
     BuildPowerSaving(w, canvas);

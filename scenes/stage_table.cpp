@@ -9,15 +9,9 @@
 
 namespace scenes {
 
-namespace {
-
 using engine::Json;
 
-constexpr double kMaxStat = 1e300;
-constexpr std::int64_t kMaxInt64 = std::numeric_limits<std::int64_t>::max();
-constexpr std::int32_t kMaxChance = 10000;
-
-MonsterSpec::Fighter FighterOf(TableReader& r) {
+MonsterSpec::Fighter ReadFighter(TableReader& r) {
     const std::string f = r.Text("fighter");
     if (f == "melee") return MonsterSpec::Fighter::Melee;
     if (f == "ranged") return MonsterSpec::Fighter::Ranged;
@@ -26,6 +20,10 @@ MonsterSpec::Fighter FighterOf(TableReader& r) {
     if (r.Ok()) r.Fail("fighter is not melee, ranged, wyvern or chase");
     return MonsterSpec::Fighter::Melee;
 }
+
+namespace {
+
+constexpr std::size_t kMaxBosses = 5;
 
 MonsterSpec ReadMonster(TableReader r) {
     MonsterSpec m;
@@ -36,7 +34,7 @@ MonsterSpec ReadMonster(TableReader r) {
     m.atkSpeed = r.Float("atkSpeed", 0.05f, 60);
     m.reach = r.Float("reach", 0.1f, 100);
     m.speed = r.Float("speed", 0, 100);
-    m.fighter = FighterOf(r);
+    m.fighter = ReadFighter(r);
     m.reward = r.Number("reward", 0, kMaxStat);
     m.cosmicPercent = r.Int32("cosmicPercent", 0, kMaxChance);
     m.cosmicReward = r.Int32("cosmicReward", 0, 1'000'000);
@@ -92,7 +90,11 @@ StageSpec ReadStage(TableReader r) {
     boss.cosmicBoxPercent = b.Int32("cosmicBoxPercent", 0, kMaxChance);
     boss.isHighLevel = b.Bool("isHighLevel");
     boss.bossIndex = s.stage;
-    s.bossPosition = b.Point("position");
+    // "position" for the one boss of a stage, or "positions" where the stage has several.
+    if (b.Has("positions"))
+        s.bossPositions = b.Points("positions", 1, kMaxBosses);
+    else
+        s.bossPositions = {b.Point("position")};
     return s;
 }
 

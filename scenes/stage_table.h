@@ -24,7 +24,8 @@ struct StageSpec {
     float cameraDistance = 10;
     std::vector<StageSpawner> spawners;  // one or two; the second is a MonsterSpawner2
     BossSpec boss;
-    engine::Vector3 bossPosition;
+    // One boss stands at each point: stage 2 asks for two boss kills in one visit, so it has two.
+    std::vector<engine::Vector3> bossPositions;
 };
 
 // The training room: where its two targets stand and how the camera follows.
@@ -32,7 +33,7 @@ struct TrainingRoomSpec {
     float cameraHeight = 10;
     float cameraDistance = 10;
     engine::Vector3 dummyPosition{0, 0, 5};
-    engine::Vector3 healTargetPosition{-6, 0, 0};
+    engine::Vector3 healTargetPosition{3, 0, -2};
 };
 
 // The balance table of the twenty stages (data/stages.json), with what they share.
@@ -45,6 +46,10 @@ struct StageTable {
 
     const StageSpec* Find(int stage) const;
 };
+
+class TableReader;
+// A monster's "fighter": melee, ranged, wyvern or chase (anything else fails the reader).
+MonsterSpec::Fighter ReadFighter(TableReader& r);
 
 // The whole text or nothing: a missing or mistyped field, a number out of its range or a stage
 // given twice rejects the table, with the reason in `error`.

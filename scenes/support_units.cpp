@@ -95,17 +95,8 @@ std::optional<SupportUnitTable> ParseSupportUnitTable(std::string_view json, std
 }
 
 bool LoadSupportUnitTableFile(const std::filesystem::path& path) {
-    const std::optional<std::string> text = ReadTableFile(path);
-    if (!text) {
-        engine::LogError("support unit table: cannot read " + path.string());
-        return false;
-    }
-    std::string error;
-    auto table = ParseSupportUnitTable(*text, error);
-    if (!table) {
-        engine::LogError("support unit table: " + error);
-        return false;
-    }
+    auto table = LoadTableFile(path, "support unit table", &ParseSupportUnitTable);
+    if (!table) return false;
     Installed() = std::move(table);
     return true;
 }

@@ -29,8 +29,8 @@ struct CombatDroneSpec {
 // the laser turret's volume and the bomb's explosion.
 struct SupportUnitTable {
     CombatDroneSpec airDrone{7, 12, {-1.5f, 2.5f, -1.5f}};
-    CombatDroneSpec tankDrone{6.5f, 12, {1.5f, 0, -2}};
-    CombatDroneSpec bomber{6.5f, 15, {0, 4, -2.5f}};
+    CombatDroneSpec tankDrone{6, 12, {1.5f, 0, -2}};
+    CombatDroneSpec bomber{6, 15, {0, 4, -2.5f}};
     engine::Vector3 bombPos{0, -0.5f, 0.5f};
     float medicRadius = 3;
     float medicHeight = 6;

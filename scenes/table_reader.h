@@ -10,12 +10,18 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/json/json.h"
 #include "engine/log.h"
 #include "engine/math/vector3.h"
 
 namespace scenes {
+
+// Bounds the balance tables share: statistics and amounts, 64-bit counts, chances per 10,000.
+inline constexpr double kMaxStat = 1e300;
+inline constexpr std::int64_t kMaxInt64 = std::numeric_limits<std::int64_t>::max();
+inline constexpr std::int32_t kMaxChance = 10000;
 
 // Reads the fields of one record of a balance table; the first fault is kept and every later read is skipped.
 class TableReader {
@@ -31,6 +37,7 @@ class TableReader {
         }
         return &record_.at(name);
     }
+    bool Has(const char* name) const { return record_.is_object() && record_.contains(name); }
     double Number(const char* name, double min, double max) {
         const engine::Json* v = Field(name);
         if (!v) return min;
@@ -81,21 +88,41 @@ class TableReader {
     engine::Vector3 Point(const char* name) {
         const engine::Json* v = Field(name);
         if (!v) return {};
+        return PointOf(*v, name);
+    }
+    // Three numbers within ±10,000 (an entry of a list of points, named by `what` in a fault).
+    engine::Vector3 PointOf(const engine::Json& v, const std::string& what) {
         engine::Vector3 p;
-        if (!v->is_array() || v->size() != 3) {
-            Fail(std::string(name) + " is not three numbers");
+        if (!error_.empty()) return p;
+        if (!v.is_array() || v.size() != 3) {
+            Fail(what + " is not three numbers");
             return p;
         }
         float* xyz[] = {&p.x, &p.y, &p.z};
         for (std::size_t i = 0; i < 3; ++i) {
-            auto d = engine::JsonToDouble((*v)[i]);
+            auto d = engine::JsonToDouble(v[i]);
             if (!d || !std::isfinite(*d) || std::fabs(*d) > 1e4) {
-                Fail(std::string(name) + " is not three numbers");
+                Fail(what + " is not three numbers");
                 return p;
             }
             *xyz[i] = static_cast<float>(*d);
         }
         return p;
+    }
+    // A list of points, from `minCount` to `maxCount` of them.
+    std::vector<engine::Vector3> Points(const char* name, std::size_t minCount, std::size_t maxCount) {
+        const engine::Json* v = Field(name);
+        if (!v) return {};
+        if (!v->is_array() || v->size() < minCount || v->size() > maxCount) {
+            Fail(std::string(name) + " is not a list of " + std::to_string(minCount) + " to " +
+                 std::to_string(maxCount) + " points");
+            return {};
+        }
+        std::vector<engine::Vector3> points;
+        for (std::size_t i = 0; i < v->size(); ++i)
+            points.push_back(PointOf((*v)[i], std::string(name) + " entry " + std::to_string(i + 1)));
+        if (!Ok()) return {};
+        return points;
     }
     TableReader Sub(const char* name) {
         const engine::Json* v = Field(name);

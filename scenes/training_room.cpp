@@ -62,6 +62,11 @@ void BuildTrainingRoom(engine::World& w, const StageTable& table) {
         Object* bunny = Target(w, "Bunny", "Player", room.healTargetPosition);
         bunny->AddComponent<battle::BunnyState>()->hpBarPrefab = HpBarTemplate();
     });
+    // The healing drone picks a unit only while it lists exactly one, and holds it as long as it
+    // lists any: with the soldier listed from the drone's first step the target would never be
+    // healed. Nothing hurts the soldier here, so in this room it is not a unit the drone heals,
+    // and the target stands within the drone's volume while the soldier stands at its start.
+    if (Object* soldier = w.FindByName("Player")) soldier->SetTag("Trainee");
     dummy->dpsText = HudText(w, canvas, "dpsText", {0, 380});
     dummy->highText = HudText(w, canvas, "highText", {0, 320});
     BuildPowerSaving(w, canvas);

@@ -12,9 +12,6 @@ namespace {
 
 using engine::Json;
 
-constexpr double kMaxStat = 1e300;
-constexpr std::int64_t kMaxInt64 = std::numeric_limits<std::int64_t>::max();
-constexpr std::int32_t kMaxChance = 10000;
 constexpr float kMaxPlace = 1e4f;
 
 WorldBossLevel ReadLevel(TableReader r) {
@@ -126,6 +123,10 @@ std::optional<WorldBossTable> ParseWorldBossTable(std::string_view json, std::st
     for (std::size_t i = 0; i < drops.size() && i < BattleRoidSpec::kDropPoints; ++i) t.battleRoid.dropPos[i] = drops[i];
     const std::vector<engine::Vector3> boxes = ReadPoints(roid, "shieldBoxes", 2);
     for (std::size_t i = 0; i < boxes.size() && i < 2; ++i) t.battleRoid.shieldBoxes[i] = boxes[i];
+    TableReader mech = roid.Sub("mech");
+    t.battleRoid.mechSpeed = mech.Float("speed", 0, 100);
+    t.battleRoid.clusterRange = mech.Float("clusterRange", 0.1f, 50);
+    t.battleRoid.clusterBlasts = mech.Int32("clusterBlasts", 1, 50);
 
     if (!error.empty()) return std::nullopt;
     return t;

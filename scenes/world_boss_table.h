@@ -59,6 +59,9 @@ struct BattleRoidSpec : WorldBossArenaSpec {
     static constexpr std::size_t kDropPoints = 12;
     std::array<engine::Vector3, kDropPoints> dropPos{};  // the Very Hard drop bombs' points
     std::array<engine::Vector3, 2> shieldBoxes{};        // the two breaker boxes
+    float mechSpeed = 3.5f;                              // the mechs' walking speed (agent)
+    float clusterRange = 2.5f;                           // radius of one cluster sub-blast
+    std::int32_t clusterBlasts = 6;                      // sub-blasts of one cluster bomb
 };
 
 // data/world_bosses.json.

@@ -22,13 +22,22 @@ void RewardedAdPlacement::OnStart() {
 
 void RewardedAdPlacement::OnDestroy() {
     if (rewardedAd) rewardedAd->ClearHandlers();
+    if (replacedAd) replacedAd->ClearHandlers();
 }
 
 void RewardedAdPlacement::RequestRewardedAd() {
-    rewardedAd = engine::platform::ads().CreateAd(AdUnitId());
-    if (!rewardedAd) return;
     // Events arrive in later frames; the placement may be gone by then.
     engine::Handle<RewardedAdPlacement> self(this);
+    if (rewardedAd) {
+        engine::RewardedAdHandlers late;
+        late.onRewardEarned = [self](const engine::AdReward& reward) {
+            if (auto* p = self.Get()) p->PayReward(reward);
+        };
+        rewardedAd->SetHandlers(std::move(late));
+        replacedAd = std::move(rewardedAd);
+    }
+    rewardedAd = engine::platform::ads().CreateAd(AdUnitId());
+    if (!rewardedAd) return;
     engine::RewardedAdHandlers handlers;
     handlers.onLoaded = [self] {
         if (auto* p = self.Get()) p->HandleRewardedAdLoaded();
@@ -91,6 +100,10 @@ void RewardedAdPlacement::HandleRewardedAdClosed() {
 
 void RewardedAdPlacement::HandleUserEarnedReward(const engine::AdReward& reward) {
     isClicked = false;
+    PayReward(reward);
+}
+
+void RewardedAdPlacement::PayReward(const engine::AdReward& reward) {
     GiveReward();
     engine::LogInfo("HandleRewardedAdRewarded event received for " + engine::DoubleText(reward.amount) + " " +
                     reward.type);

@@ -14,6 +14,9 @@ namespace services {
 class RewardedAdPlacement : public engine::Behaviour {
   public:
     std::unique_ptr<engine::RewardedAd> rewardedAd;
+    // The ad a load request replaced, kept for a reward it reports after its close (the close
+    // requests the next ad): that reward is still the player's. Its other events are ignored.
+    std::unique_ptr<engine::RewardedAd> replacedAd;
     bool isClicked = false;
 
     void RequestRewardedAd();
@@ -37,6 +40,9 @@ class RewardedAdPlacement : public engine::Behaviour {
     void OnStart() override;
     void OnDestroy() override;
     virtual void GiveReward() = 0;
+
+  private:
+    void PayReward(const engine::AdReward& reward);
     virtual bool LogsFailedLoad() const { return false; }
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
+#include "engine/text/characters.h"
 #include "state/security_player_prefs.h"
 #include "state/state_events.h"
 
@@ -90,7 +91,10 @@ void DataManager::Set(PropertyId id, const Value& value) {
 
 void DataManager::InitializeQuestArray() {
     const std::string current = questClear();
-    if (!current.empty() && (current.size() == 199 || current.size() == 399)) return;
+    // Measured in characters, not bytes: a text carrying a multi-byte character is judged by what
+    // the player would count.
+    const std::size_t length = engine::CharacterCount(current);
+    if (!current.empty() && (length == 199 || length == 399)) return;
     std::string rebuilt;
     rebuilt.reserve(399);
     for (int i = 0; i < 200; ++i) rebuilt += i == 0 ? "0" : ",0";

@@ -57,9 +57,13 @@ const engine::MethodTable& BGMManager::Methods() const {
     return t;
 }
 
+bool BGMOnOff::StoredOn() {
+    return engine::Prefs().GetInt("BGM", 0) == 1;
+}
+
 void BGMOnOff::OnStart() {
     btnOnImg = GetComponent<engine::Image>();
-    if (engine::Prefs().GetInt("BGM", 0) == 1) {
+    if (StoredOn()) {
         MuteOff();
         isMute = false;
     } else {

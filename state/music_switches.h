@@ -41,6 +41,9 @@ class BGMOnOff : public engine::Behaviour {
     void Mute();
     void MuteOn();
     void MuteOff();
+    // Whether "BGM" holds the music on: a switch on a panel that opens later starts only then,
+    // so its scene mutes the music by this until the switch takes over.
+    static bool StoredOn();
 
     const engine::MethodTable& Methods() const override;
 

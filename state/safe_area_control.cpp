@@ -21,10 +21,11 @@ void SafeAreaControl::Refresh() {
 }
 
 void SafeAreaControl::ApplySafeArea(engine::Rect r) {
-    LastSafeArea = r;
     const engine::ScreenSize screen = engine::platform::device().Screen();
-    // A screen of no size (a front end still starting) has no fractions to anchor to.
+    // A screen of no size (a front end still starting) has no fractions to anchor to; the area is
+    // recorded only once fitted, so the next frame with a size fits it.
     if (screen.width <= 0 || screen.height <= 0) return;
+    LastSafeArea = r;
     const float w = static_cast<float>(screen.width);
     const float h = static_cast<float>(screen.height);
     if (auto* panel = Panel.Get())

@@ -10,7 +10,7 @@ namespace state {
 class SafeAreaControl : public engine::Behaviour {
   public:
     engine::Handle<engine::RectTransform> Panel;
-    engine::Rect LastSafeArea;  // in pixels; all zeros until the first fit
+    engine::Rect LastSafeArea;  // in pixels, the area last fitted; all zeros until the first fit
 
     void Refresh();
     static engine::Rect GetSafeArea();

@@ -51,6 +51,11 @@ class LocalRewardedAdService::Backend : public RewardedAdBackend {
                     events->RaiseRewardEarned(script.reward);
                     events->RaiseClosed();
                     break;
+                case AdShowOutcome::RewardedAfterClose:
+                    events->RaiseOpening();
+                    events->RaiseClosed();
+                    events->RaiseRewardEarned(script.reward);
+                    break;
                 case AdShowOutcome::ClosedEarly:
                     events->RaiseOpening();
                     events->RaiseClosed();

@@ -8,7 +8,9 @@
 namespace engine {
 
 enum class AdLoadOutcome { Loaded, FailedToLoad };
-enum class AdShowOutcome { WatchedToEnd, ClosedEarly, FailedToShow };
+// RewardedAfterClose: watched to the end, but the service reports the close before the reward,
+// as some ad networks do.
+enum class AdShowOutcome { WatchedToEnd, RewardedAfterClose, ClosedEarly, FailedToShow };
 
 // What the stand-in does with every load and show, for headless runs and tests.
 struct LocalAdScript {

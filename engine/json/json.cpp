@@ -35,6 +35,13 @@ std::optional<std::int64_t> JsonToInt64(const Json& value) {
         return static_cast<std::int64_t>(number);
     }
     if (value.is_number_integer()) return value.get<std::int64_t>();
+    // A writer may spell a whole number as 1000.0 or 1e3: still the same number.
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        constexpr double kLimit = 9223372036854775808.0;  // 2^63, exactly representable
+        if (number >= -kLimit && number < kLimit && std::trunc(number) == number)
+            return static_cast<std::int64_t>(number);
+    }
     return std::nullopt;
 }
 

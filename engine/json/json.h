@@ -23,8 +23,8 @@ std::string ToCompactJson(const Json& value);
 // Nothing for text that is not one complete JSON value; never throws.
 std::optional<Json> ParseJson(std::string_view text);
 
-// Strict number reads for records: an integer in range (a double or a text gives nothing), and any
-// number as a double.
+// Strict number reads for records: an integer in range, however it is spelled (1000, 1000.0 and 1e3
+// alike; a fraction, a number beyond the range or a text gives nothing), and any number as a double.
 std::optional<std::int64_t> JsonToInt64(const Json& value);
 std::optional<double> JsonToDouble(const Json& value);
 

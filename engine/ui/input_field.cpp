@@ -1,5 +1,6 @@
 #include "engine/ui/input_field.h"
 
+#include "engine/text/characters.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -9,8 +10,7 @@ std::string InputField::Fit(std::string text) const {
     // Cut at a code point boundary, so a Korean text never ends in half a character.
     int characters = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-        if (startsCharacter && characters++ == characterLimit) {
+        if (StartsCharacter(text[i]) && characters++ == characterLimit) {
             text.resize(i);
             break;
         }

@@ -2,7 +2,9 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "lobby/first_reward.h"
 #include "lobby/show_boss_stat.h"
 #include "scenes/lobby/progress_panels.h"
 #include "scenes/lobby/progress_widgets.h"
@@ -10,6 +12,24 @@
 
 namespace scenes {
 using namespace progress;
+
+namespace {
+
+// The stage bosses from 10 on and every world boss pay a first-clear reward.
+constexpr int kFirstRewardFrom = 10;
+
+// The entry's "First Reward" label, struck through once that reward has been paid.
+void FirstRewardLabel(engine::World& world, engine::Transform& entry, int index) {
+    engine::Text* title = AddText(world, "FirstReward", entry, "첫 보상");
+    engine::Object* strike = Element(world, "line", title->object().transform());
+    auto* line = strike->AddComponent<engine::Image>();
+    line->SetEnabled(false);
+    auto* reward = title->object().AddComponent<lobby::FirstReward>();
+    reward->line = line;
+    reward->stage = index;
+}
+
+}  // namespace
 
 engine::Object* BuildBossInfoPanel(engine::World& world, engine::Transform& canvas) {
     engine::Object* dictionary = HiddenPanel(world, "bossDicPanel", canvas);
@@ -30,6 +50,7 @@ engine::Object* BuildBossInfoPanel(engine::World& world, engine::Transform& canv
         stat->UI = engine::Handle<engine::Object>(details);
         stat->bossText = engine::Handle<engine::Text>(bossText);
         entry->onClick.AddBinding(*stat, "ShowStat");
+        if (index >= kFirstRewardFrom) FirstRewardLabel(world, entry->object().transform(), index);
     }
     AddPanelSwitch(world, "closeBtn", root, *dictionary, false);
 

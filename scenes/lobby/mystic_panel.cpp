@@ -46,7 +46,7 @@ engine::Object* BuildMysticPanel(engine::World& world, engine::Transform& canvas
     AddText(world, "unknownStart", start->transform(), "시작");
 
     engine::Object* refusal = HiddenPanel(world, "CantEnterMessage", root);
-    AddText(world, "unknownCaution", refusal->transform(), "스톤 또는 능력치가 부족합니다");
+    AddText(world, "unknownCaution", refusal->transform(), "미지의 돌 또는 능력치가 부족합니다");
     AddText(world, "unknownConfirm", AddPanelSwitch(world, "okBtn", refusal->transform(), *refusal, false)->transform(),
             "확인");
     m->CantEnterMessage = refusal;

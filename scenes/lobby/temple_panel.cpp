@@ -1,3 +1,4 @@
+#include "bosses/daily_entry_reset.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -5,13 +6,17 @@
 #include "scenes/lobby/mode_panels.h"
 #include "scenes/lobby/shop_widgets.h"
 #include "scenes/scene_parts.h"
+#include "state/time_manager.h"
 
 namespace scenes {
 using namespace progress;
 
 engine::Object* BuildTemplePanel(engine::World& world, engine::Transform& canvas) {
+    state::TimeManager::EnsureExists(world);
     engine::Object* panel = HiddenPanel(world, "templePanel", canvas);
     auto* m = panel->AddComponent<modes::TempleEnterManager>();
+    // The day's count is zeroed by this reset too, for a player who never opens a world-boss panel.
+    panel->AddComponent<bosses::EnterReset>();
     engine::Transform& root = panel->transform();
 
     // In Korean as authored; the panel writes the English texts itself.

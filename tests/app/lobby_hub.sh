@@ -105,9 +105,13 @@ expect-hidden MainUIManager.guideBtn
 press Canvas/playInfoBtn
 expect MainUIManager.infoTitle Play Info
 expect MainUIManager.infoCrystal "Acquired Crystal : 3,000A"
-expect Canvas/MapView/Content/MapPage2/Stage10/FirstReward First Reward
-expect-shown Canvas/MapView/Content/MapPage2/Stage10/FirstReward/line
-expect-hidden Canvas/MapView/Content/MapPage3/Stage11/FirstReward/line
+press Canvas/bossDic
+wait 1 frames
+expect Canvas/bossDicPanel/entries/bossEntry10/FirstReward First Reward
+expect-shown Canvas/bossDicPanel/entries/bossEntry10/FirstReward/line
+expect-hidden Canvas/bossDicPanel/entries/bossEntry11/FirstReward/line
+expect-shown Canvas/bossDicPanel/entries/bossEntry101/FirstReward/line
+expect-hidden Canvas/bossDicPanel/entries/bossEntry106/FirstReward/line
 SCRIPT
 
 session start-page Korean <<'SCRIPT'

@@ -27,6 +27,16 @@ class TargetDummy : public StateBase {
     }
 };
 
+// A unit that records its hits, tagged and placed, with `hp` hit points.
+inline TargetDummy* MakeDummy(engine::World& world, const char* tag, engine::Vector3 at, double hp) {
+    engine::Object* o = world.CreateObject("Dummy");
+    o->SetTag(tag);
+    o->transform().SetPosition(at);
+    auto* d = o->AddComponent<TargetDummy>();
+    d->MaxHP = d->HP = hp;
+    return d;
+}
+
 // A fresh store, a seeded generator and a world run at 60 frames a second.
 class BattleTest : public state::testing::FreshStore {
   protected:
@@ -35,14 +45,7 @@ class BattleTest : public state::testing::FreshStore {
     void RunSeconds(double s) { runner.RunSeconds(s); }
     void RunFrames(std::int64_t n) { runner.RunFrames(n); }
 
-    TargetDummy* Dummy(const char* tag, engine::Vector3 at, double hp = 1000) {
-        engine::Object* o = world.CreateObject("Dummy");
-        o->SetTag(tag);
-        o->transform().SetPosition(at);
-        auto* d = o->AddComponent<TargetDummy>();
-        d->MaxHP = d->HP = hp;
-        return d;
-    }
+    TargetDummy* Dummy(const char* tag, engine::Vector3 at, double hp = 1000) { return MakeDummy(world, tag, at, hp); }
 
     engine::World world;
     engine::HeadlessRunner runner{world};

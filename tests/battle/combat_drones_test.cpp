@@ -220,6 +220,24 @@ TEST_F(CombatDrones, BoostSpeedsTheDronesForSixSeconds) {
     EXPECT_FLOAT_EQ(agent->speed, 9);
 }
 
+// The boost's end stores the speed without its fraction, so a unit whose data speed had one ran
+// slower for the rest of the battle after its first boost.
+TEST_F(CombatDrones, EveryUnitOfTheDataFileRunsAtItsStartSpeedAfterABoost) {
+    scenes::InstallSupportUnitTable(std::nullopt);
+    ASSERT_TRUE(scenes::LoadSupportUnitTableFile(QUARNIX_SOURCE_DIR "/data/support_units.json"));
+    table = *scenes::CurrentSupportUnitTable();
+    OwnAll();
+    MakeSoldier();
+    engine::NavAgent* agents[] = {Unit<AirDroneState>()->GetComponent<engine::NavAgent>(),
+                                  Unit<TankDroneState>()->GetComponent<engine::NavAgent>(),
+                                  Unit<BomberState>()->GetComponent<engine::NavAgent>()};
+    std::vector<float> start;
+    for (engine::NavAgent* a : agents) start.push_back(a->speed);
+    SkillManager::boostAction.Raise();
+    RunSeconds(6.1);
+    for (std::size_t i = 0; i < start.size(); ++i) EXPECT_FLOAT_EQ(agents[i]->speed, start[i]) << i;
+}
+
 TEST_F(CombatDrones, BombPoolHoldsThreeOrSixInTheTrainingRoom) {
     engine::SceneRegistry registry;
     int index = 0;

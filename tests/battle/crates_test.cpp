@@ -290,6 +290,19 @@ TEST_F(Crates, VeryHardRubyRowsGrowWithTheRewardMultiple) {
     EXPECT_EQ(DM::ruby(), 52'500 + 60'000 + 57'000) << "(8000 × 2 + 22000) × 1.5";
 }
 
+// A multiple outside what its panel can choose reads as 1: a crate never takes rubies.
+TEST_F(Crates, AMultipleOutsideItsBoundsPaysAsOne) {
+    DM::mysticMultiple(-3);
+    Make<RubyCrate>(CrateKind::Ruby)->Open(1);
+    EXPECT_EQ(DM::ruby(), 2);
+    DM::worldBossMultiple(6);
+    Make<ItemCrate>(CrateKind::Golden3)->Open(1);
+    EXPECT_EQ(DM::ruby(), 2 + 22'500) << "the first row at multiple 1: (10000 + 5000) × 1.5";
+    DM::worldBoss2Multiple(-1);
+    Make<ItemCrate>(CrateKind::Golden4)->Open(9000);
+    EXPECT_EQ(DM::ruby(), 2 + 22'500 + 45'000) << "(8000 + 22000) × 1.5";
+}
+
 TEST_F(Crates, TwoPopupsOpenOneAfterTheOtherWithTheTextsWrittenLast) {
     Make<ItemCrate>(CrateKind::Supply)->Open(8500);  // the suit
     runner.RunSeconds(0.5);

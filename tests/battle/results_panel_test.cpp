@@ -83,7 +83,10 @@ TEST_F(ResultsPanel, RestartsGoAheadWhereTheyMayAndCostWhatTheyShould) {
         {"mech Very Hard", Which::BattleRoid, 2, 0, 1, 1'000'000, false, 1'000'000},
         {"mystic, 2 stores and multiple 3: 720 paid", Which::Mystic, 0, 2, 3, 1000, true, 280},
         {"mystic, 719 stones", Which::Mystic, 0, 2, 3, 719, false, 719},
-        {"mystic, stores beyond ten cost nothing rather than pay out", Which::Mystic, 0, 12, 1, 5, true, 5},
+        // More stores than can be built (a damaged level) count as none, so no fee is lowered past 0.
+        {"mystic, 12 stores read as none: 300 needed", Which::Mystic, 0, 12, 1, 5, false, 5},
+        {"mystic, 12 stores read as none: 300 paid", Which::Mystic, 0, 12, 1, 300, true, 0},
+        {"mystic, a multiple below 1 reads as 1", Which::Mystic, 0, 0, -2, 300, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

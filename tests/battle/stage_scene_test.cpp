@@ -9,10 +9,13 @@
 #include "battle/player_state.h"
 #include "battle/prevent_macro.h"
 #include "battle/screen_lock.h"
+#include "engine/camera/camera.h"
 #include "engine/core/runner.h"
 #include "engine/input/input.h"
 #include "engine/input/joystick.h"
+#include "engine/nav/nav_agent.h"
 #include "engine/physics/layers.h"
+#include "engine/present/audio_source.h"
 #include "engine/present/quality_settings.h"
 #include "engine/present/renderer.h"
 #include "engine/random.h"
@@ -75,6 +78,69 @@ TEST_F(StageSceneTest, AStageHoldsWhatItsPartsExpect) {
     EXPECT_EQ(PreventMacro::instance(), macro);
     EXPECT_EQ(world.FindAll<PreventMacro>().size(), 1u);
     EXPECT_EQ(MonsterSpawner2::instance(), nullptr);
+}
+
+// Stage 2 is cleared by the second boss kill of one visit, so the stage holds two bosses.
+TEST_F(StageSceneTest, StageTwoIsClearedByKillingItsTwoBosses) {
+    Load(2);
+    const auto bosses = world.FindAll<BossMonsterState>();
+    ASSERT_EQ(bosses.size(), 2u);
+    EXPECT_NE(bosses[0]->transform().Position(), bosses[1]->transform().Position());
+    for (BossMonsterState* boss : bosses) {
+        EXPECT_FALSE(DM::boss2());
+        boss->TakeDamage(std::int64_t{1} << 60, 1);
+    }
+    runner.RunFrames(1);
+    EXPECT_TRUE(DM::boss2());
+    EXPECT_EQ(DM::quest20(), 2);
+}
+
+// A finger on a HUD panel outside the corners that touch movement ignores must not walk the
+// soldier to the ground behind the panel.
+TEST_F(StageSceneTest, AHeldHudPanelKeepsTouchesFromWalkingTheSoldier) {
+    DM::hp(1e18);
+    Load(1);
+    auto* agent = Soldier()->GetComponent<engine::NavAgent>();
+    float rx = 0.45f;
+    auto touch = [&] {
+        rx = rx == 0.45f ? 0.55f : 0.45f;  // a new point each time, so a walk shows as a new destination
+        engine::Input::BeginTouch(0, {rx * engine::Camera::ScreenWidth(), 0.45f * engine::Camera::ScreenHeight()});
+        runner.RunFrames(1);
+        engine::Input::EndTouch(0);
+        runner.RunFrames(1);
+    };
+    engine::Object* settings = ui.Find("Canvas/InGameUIManager/SettingUI");
+    ASSERT_NE(settings, nullptr);
+    settings->SetActive(true);
+    for (const char* panel :
+         {"Canvas/InGameUIManager/quickLobby", "Canvas/InGameUIManager/ViewButton",
+          "Canvas/InGameUIManager/missionBoard", "Canvas/InGameUIManager/SettingUI", "Canvas/SpawnSpeed",
+          "Canvas/LockButton"}) {
+        SCOPED_TRACE(panel);
+        ASSERT_TRUE(ui.PressDown(panel)) << ui.LastError();
+        const engine::Vector3 before = agent->Destination();
+        touch();
+        EXPECT_EQ(agent->Destination(), before) << "held";
+        ASSERT_TRUE(ui.PressUp(panel)) << ui.LastError();
+        runner.RunSeconds(0.12);
+        touch();
+        EXPECT_NE(agent->Destination(), before) << "released";
+    }
+}
+
+TEST_F(StageSceneTest, TheSettingsPanelsBgmSwitchMutesTheBattleMusic) {
+    Load(1);
+    auto* music = ui.FindWidget<engine::AudioSource>("Canvas/InGameUIManager/BGM");
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->Mute()) << "muted unless the player turned it on";
+    ASSERT_TRUE(ui.Press("Canvas/InGameUIManager/SettingButton")) << ui.LastError();
+    runner.RunFrames(1);
+    EXPECT_TRUE(music->Mute());
+    ASSERT_TRUE(ui.Press("Canvas/InGameUIManager/SettingUI/BgmButton")) << ui.LastError();
+    EXPECT_FALSE(music->Mute());
+    EXPECT_EQ(store->GetInt("BGM", 0), 1);
+    Load(2);
+    EXPECT_FALSE(ui.FindWidget<engine::AudioSource>("Canvas/InGameUIManager/BGM")->Mute()) << "kept for the next battle";
 }
 
 TEST_F(StageSceneTest, SpawnSpeedControlStoresItsStep) {

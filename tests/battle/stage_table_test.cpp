@@ -98,6 +98,8 @@ TEST(StageTable, RejectsABrokenTableWhole) {
         {R"("fighter": "melee")", R"("fighter": "archer")", "fighter"},
         {R"("maxSpawn": 3)", R"("maxSpawn": 0)", "maxSpawn"},
         {R"([0, 0, 9])", R"([0, 9])", "position is not three numbers"},
+        {R"("position": [0, 0, 9])", R"("positions": [[0, 0, 9], [0, 9]])", "positions entry 2 is not three numbers"},
+        {R"("position": [0, 0, 9])", R"("positions": [])", "positions is not a list"},
         {R"("minX": -10)", R"("minX": 10)", "the arena is empty"},
         {R"("stage": 1,)", R"("stage": 21,)", "stage is not a whole number within its range"},
     };

@@ -26,8 +26,8 @@ TEST(SupportUnitTable, TheDataFileReadsWhole) {
 TEST(SupportUnitTable, AFaultRejectsTheWholeText) {
     const std::string good = R"({
         "airDrone": {"agentSpeed": 7, "detectRadius": 12, "followPoint": [-1.5, 2.5, -1.5]},
-        "tankDrone": {"agentSpeed": 6.5, "detectRadius": 12, "followPoint": [1.5, 0, -2]},
-        "bomber": {"agentSpeed": 6.5, "detectRadius": 15, "followPoint": [0, 4, -2.5], "bombPos": [0, -0.5, 0.5]},
+        "tankDrone": {"agentSpeed": 6, "detectRadius": 12, "followPoint": [1.5, 0, -2]},
+        "bomber": {"agentSpeed": 6, "detectRadius": 15, "followPoint": [0, 4, -2.5], "bombPos": [0, -0.5, 0.5]},
         "medic": {"volumeRadius": 3, "volumeHeight": 6, "followPoint": [1.5, 2, -1]},
         "turret": {"detectRadius": 12},
         "bomb": {"explosionSeconds": 1}})";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/damage_text_manager.h"
+#include "battle/medic.h"
 #include "battle/monster_spawner.h"
 #include "battle/player_state.h"
 #include "battle/training_targets.h"
@@ -9,6 +10,7 @@
 #include "scenes/scene_catalog.h"
 #include "scenes/scene_index.h"
 #include "scenes/stage_table.h"
+#include "scenes/support_units.h"
 #include "tests/battle/battle_fixture.h"
 #include "tests/battle/battle_scene_fixture.h"
 
@@ -154,6 +156,19 @@ TEST_F(TrainingRoom, TheSquadMeasuresItselfOnTheDummy) {
     EXPECT_FALSE(dummy->IsDead());
     EXPECT_FALSE(world.FindFirst<PlayerState>()->IsDead());
     EXPECT_EQ(world.FindFirst<BunnyState>()->HP, 500'000) << "nobody shoots the heal target";
+}
+
+TEST_F(TrainingRoom, TheHealingDroneHealsTheTarget) {
+    ASSERT_TRUE(scenes::LoadSupportUnitTableFile(QUARNIX_SOURCE_DIR "/data/support_units.json"));
+    DM::ownMedic(true);
+    ASSERT_TRUE(world.LoadSceneNow(scenes::kTrainingRoom));
+    runner.RunFrames(1);
+    auto* bunny = world.FindFirst<BunnyState>();
+    ASSERT_NE(bunny, nullptr);
+    ASSERT_NE(world.FindFirst<MedicHeal>(), nullptr);
+    runner.RunSeconds(5);
+    EXPECT_GT(bunny->HP, 500'000);
+    EXPECT_EQ(world.FindFirst<MedicHeal>()->playerState.Get(), bunny);
 }
 
 }  // namespace

@@ -92,6 +92,9 @@ TEST_F(DailyRewardPanel, TheAdDoublesTheBaseAndTheTowerAddsItsBonus) {
         {1, false, 0, "x100", "x30(+0)", 30, 100},    {2, false, 0, "x200", "x60(+0)", 60, 200},
         {2, true, 0, "x200", "x60(+20)", 80, 200},    {2, true, 4, "x200", "x60(+40)", 100, 200},
         {1, true, 16, "x100", "x30(+100)", 130, 100},
+        // Damaged keys (no step writes them) read as their defaults: a claim never takes anything.
+        {-3, false, 0, "x100", "x30(+0)", 30, 100},   {7, false, 0, "x100", "x30(+0)", 30, 100},
+        {1, true, -9, "x100", "x30(+20)", 50, 100},
     };
     DataManager::isEnglish(true);
     for (const Case& c : cases) {

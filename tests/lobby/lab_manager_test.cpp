@@ -44,6 +44,20 @@ TEST_F(Lab, StoreDiscountOnUpgradePrices) {
     EXPECT_EQ(T(ui->CrtAirDroneAtkText), "현재 : 55%");
 }
 
+TEST_F(Lab, ADamagedPriceOrStoreLevelIsChargedAsItsDefault) {
+    DataManager::ownAirDrone(true);
+    DataManager::ownTankDrone(true);
+    DataManager::airAtkCost(-500);  // below its starting price of 100
+    DataManager::cosmic(1000);
+    Open();
+    lab->UpgradeDroneAtk();
+    EXPECT_EQ(DataManager::cosmic(), 900);
+    EXPECT_EQ(DataManager::airAtkCost(), 150);
+    DataManager::cosmicStore(20);  // past the five stores that can be built: no discount
+    lab->UpgradeTankAtk();
+    EXPECT_EQ(DataManager::cosmic(), 700);
+}
+
 TEST_F(Lab, TenTimesDroneAttackStopsWithTheBalance) {
     DataManager::isEnglish(true);
     DataManager::ownAirDrone(true);

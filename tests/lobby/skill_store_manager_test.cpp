@@ -94,6 +94,16 @@ TEST_F(SkillShop, PurchaseThroughItsButton) {
     EXPECT_EQ(DataManager::blueRuby(), 1000);
 }
 
+TEST_F(SkillShop, ANegativeStoredLevelIsPricedAsLevelZero) {
+    DataManager::ownBombBullet(true);
+    DataManager::bombBulletDmgNum(-100);
+    DataManager::blueRuby(1000);
+    Open();
+    EXPECT_EQ(T(shop->bombDmgCost), "100");
+    shop->UpgradeBombBulletDmg();
+    EXPECT_EQ(DataManager::blueRuby(), 900);
+}
+
 TEST_F(SkillShop, GatesOfTheWeaponLabAndTheHealingDrone) {
     struct Case {
         int weaponLab;

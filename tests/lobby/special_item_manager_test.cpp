@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/math/color.h"
 #include "scenes/lobby/shop_panels.h"
@@ -122,6 +125,47 @@ TEST_F(ItemShop, ItemsRefreshTheLobbyTextsOfTheirBonus) {
     EXPECT_EQ(T(ui->criDmgText), "200+(3000)%");
     EXPECT_EQ(T(ui->atkText), "20+(1000000)");
     EXPECT_EQ(T(ui->rubyText), "7");  // free items leave the ruby text alone
+}
+
+// After a purchase every lobby text that shows the item's flag reads as a fresh lobby would
+// paint it, not only the text the item is named for.
+TEST_F(ItemShop, EveryTextShowingABoughtFlagIsWrittenAgain) {
+    DataManager::additionDamage(95);  // so that the mech rifle's tenth shows
+    DataManager::worldBoss2Clear(1000);
+    DataManager::worldBoss2HardClear(1000);
+    DataManager::worldBossHardClear(1000);
+    DataManager::ruby(1'000'000);
+    ui->InitializeStat();
+    Open();
+    struct Case {
+        std::function<void()> buy;
+        std::vector<const M::TextRef*> texts;
+    };
+    const Case cases[] = {
+        {[&] { shop->BuyMechPistol(); }, {&ui->criDmgText}},
+        {[&] { shop->BuyMechRifle(); }, {&ui->atkText}},
+        {[&] { shop->BuyDroneAmp(); }, {&ui->CrtAirDroneAtkText, &ui->CrtTankAtkText, &ui->CrtBomberAtkText}},
+        {[&] { shop->BuyMissileBojo(); }, {&ui->CrtBomberAtkText, &ui->CrtBomberRangeText}},
+        {[&] { shop->BuyHealKit(); }, {&ui->CrtMedicHealText}},
+        {[&] { shop->BuyHealAmp(); }, {&ui->CrtMedicHealText}},
+        {[&] { shop->BuyDroneBojo(); }, {&ui->CrtAirDroneAtkText, &ui->CrtAirDroneSpdText}},
+        {[&] { shop->BuyTankBojo(); }, {&ui->CrtTankSpdText}},
+        {[&] { shop->BuyLightBomb(); }, {&ui->CrtBomberSpdText}},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        const Case& c = cases[i];
+        std::vector<std::string> before;
+        for (const M::TextRef* text : c.texts) before.push_back(T(*text));
+        c.buy();
+        std::vector<std::string> after;
+        for (const M::TextRef* text : c.texts) after.push_back(T(*text));
+        ui->InitializeStat();
+        for (std::size_t t = 0; t < c.texts.size(); ++t) {
+            EXPECT_EQ(after[t], T(*c.texts[t])) << "text " << t << " is stale";
+            EXPECT_NE(after[t], before[t]) << "text " << t << " shows the flag";
+        }
+    }
 }
 
 TEST_F(ItemShop, OwnedItemsAndCapsPaintedWhenThePanelStarts) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -120,6 +122,29 @@ TEST_F(StatBoard, ChainedPricesOfTheCappedStats) {
     EXPECT_EQ(T(ui->atkRangeText), "6.5");
     EXPECT_EQ(T(ui->walkSpdText), "5.5+(0)");
     EXPECT_EQ(T(ui->WalkCostText), "760");
+}
+
+// A price below its starting price (no step writes one) is charged as the starting price, so a
+// damaged store never makes a step pay the player.
+TEST_F(StatBoard, APriceBelowItsStartIsChargedAsTheStartingPrice) {
+    DataManager::hpCost(-5000);
+    DataManager::atkCost(-1);
+    DataManager::defCost(std::numeric_limits<double>::quiet_NaN());
+    DataManager::atkSpeedCost(0);
+    DataManager::rangeCost(-100);
+    DataManager::walkSpdCost(-100);
+    UpgradeManager* board = Open();
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"hp", [&] { board->UpgradeHP(); }},      {"atk", [&] { board->UpgradeATK(); }},
+        {"def", [&] { board->UpgradeDEF(); }},    {"atkSpeed", [&] { board->UpgradeAS(); }},
+        {"range", [&] { board->UpgradeRange(); }}, {"walk", [&] { board->UpgradeSPD(); }}};
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        DataManager::crystal(1000);
+        step();
+        EXPECT_EQ(DataManager::crystal(), 900);
+    }
+    EXPECT_EQ(DataManager::walkSpdCost(), 150) << "the next price grows from the starting price";
 }
 
 TEST_F(StatBoard, CountRepairWhenThePanelStarts) {

@@ -133,19 +133,27 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"hit points 399,999,999", 0, 1, 300, 399'999'999, 25'000, 100'000, false, 300},
         EntryCase{"defence below 25,000", 0, 1, 300, 4e8, 24'999, 100'000, false, 300},
         EntryCase{"attack below 100,000", 0, 1, 300, 4e8, 25'000, 99'999, false, 300},
-        EntryCase{"stores beyond ten cost nothing rather than pay out", 12, 1, 5, 4e8, 25'000, 100'000, true,
-                  5}),
+        EntryCase{"more stores than can be built count as none: 300 needed", 12, 1, 5, 4e8, 25'000, 100'000,
+                  false, 5}),
     [](const ::testing::TestParamInfo<EntryCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(MysticPanel, FeeFallsByATenthOfItsBasePerStore) {
     const std::pair<std::int32_t, const char*> cases[] = {{0, "-300"}, {1, "-270"}, {2, "-240"},
                                                           {3, "-210"}, {4, "-180"}, {5, "-150"},
-                                                          {12, "0"}};
+                                                          {12, "-300"}};  // more than can be built: none
     for (const auto& [stores, text] : cases) {
         DM::mysticStore(stores);
         OpenPanel();
         EXPECT_EQ(T(m->consumeStoneText), text) << stores << " stores";
     }
+}
+
+TEST_F(MysticPanel, ADamagedMultipleIsShownAsTheFeeChargesIt) {
+    DM::mysticMultiple(150);
+    OpenPanel();
+    EXPECT_EQ(T(m->multipleText), "1");
+    EXPECT_EQ(T(m->consumeStoneText), "-300");
+    EXPECT_EQ(T(m->rewardText), "   :110%\n   : x150");
 }
 
 TEST_F(MysticPanel, ShownPayoutsSaturateAtHugeLevelsAndMultiples) {

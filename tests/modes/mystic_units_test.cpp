@@ -107,6 +107,17 @@ TEST_F(MysticUnits, BossPaysRubiesAndUnlocksOnlyFromTheTopLevel) {
     }
 }
 
+TEST_F(MysticUnits, ADamagedChoiceScalesAndPaysAsTheFeeReadsIt) {
+    DM::crtUnknownLevel(-4);
+    DM::mysticMultiple(150);
+    StartArena();
+    auto* boss = Place<MysticBossState>(1000, 0);
+    Step();
+    EXPECT_EQ(boss->MaxHP, 1150) << "level 1";
+    EXPECT_EQ(boss->cosmicReward, 2000) << "multiple 1";
+    EXPECT_EQ(boss->rubyReward, 15);
+}
+
 TEST_F(MysticUnits, BossGoesTenSecondsAfterItsDeath) {
     StartArena();
     auto* boss = Place<MysticBossState>(10, 0);

@@ -57,9 +57,16 @@ TEST_F(LobbyScene, MapButtonsLoadTheStagesInOrder) {
     ASSERT_EQ(indexes.size(), 20u);
     for (int stage = 1; stage <= 20; ++stage) EXPECT_EQ(indexes[stage - 1], StageIndex(stage)) << stage;
 
+}
+
+// The first-reward labels stand on the boss information entries of the bosses that pay one.
+TEST_F(LobbyScene, FirstRewardLabelsStandOnTheBossInformationEntries) {
     std::vector<int> labels;
-    for (auto* label : world.FindAll<lobby::FirstReward>(true)) labels.push_back(label->stage);
-    EXPECT_EQ(labels, (std::vector<int>{10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
+    for (auto* label : world.FindAll<lobby::FirstReward>(true)) {
+        labels.push_back(label->stage);
+        EXPECT_EQ(label->object().transform().Parent()->object().Name(), "bossEntry" + std::to_string(label->stage));
+    }
+    EXPECT_EQ(labels, (std::vector<int>{10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 101, 102, 103, 104, 105, 106}));
 }
 
 }  // namespace

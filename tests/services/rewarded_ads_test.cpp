@@ -60,6 +60,22 @@ TEST_F(RewardedAdsTest, AWatchedLobbyAdPaysTwentyCosmicMatterOnce) {
     EXPECT_TRUE(ad->rewardedAd->IsLoaded());  // the close loaded the next ad
 }
 
+// The close requests the next ad; the reward that the service reports after it is still paid, once.
+TEST_F(RewardedAdsTest, ARewardReportedAfterTheCloseIsStillPaid) {
+    Script(AdLoadOutcome::Loaded, AdShowOutcome::RewardedAfterClose);
+    auto* ad = Place<GoogleAd>();
+    ad->ShowRewardedAd();
+    Frames(3);
+    EXPECT_EQ(DataManager::cosmic(), 20);
+    EXPECT_EQ(DataManager::earnCosmic(), 20);
+    EXPECT_FALSE(ad->isClicked);
+    EXPECT_TRUE(ad->rewardedAd->IsLoaded()) << "the close loaded the next ad";
+    ad->ShowRewardedAd();
+    Frames(3);
+    EXPECT_EQ(DataManager::cosmic(), 40) << "each ad pays its own reward";
+    EXPECT_EQ(ads->ShowCount(), 2);
+}
+
 TEST_F(RewardedAdsTest, AnAdClosedEarlyOrFailingPaysNothingAndFreesTheButton) {
     for (AdShowOutcome show : {AdShowOutcome::ClosedEarly, AdShowOutcome::FailedToShow}) {
         Script(AdLoadOutcome::Loaded, show);

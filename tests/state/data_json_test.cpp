@@ -525,6 +525,18 @@ TEST_F(DataJsonTest, UnusableTextsChangeNothingAndShowTheLoadFailure) {
     }
 }
 
+TEST_F(DataJsonTest, AWholeNumberReadsIntoAnIntegerFieldHoweverItIsSpelled) {
+    std::string text = WithMember(SavedText(), "_killBoss", 1000.0);
+    text = WithMember(text, "_cosmic", 7);
+    const std::string plain = "\"_cosmic\": 7";
+    ASSERT_NE(text.find(plain), std::string::npos);
+    text.replace(text.find(plain), plain.size(), "\"_cosmic\": 7e3");
+    LoadText(text);
+    EXPECT_TRUE(Shown(lobby->loadSuccess));
+    EXPECT_EQ(DM::killBoss(), 1000);
+    EXPECT_EQ(DM::cosmic(), 7000);
+}
+
 TEST_F(DataJsonTest, LoadsWriteThroughTheSettersAndRedrawTheLobby) {
     lobby->crystalText = world.CreateObject("crystal")->AddComponent<engine::Text>();
     lobby->HpCostText = world.CreateObject("hpCost")->AddComponent<engine::Text>();

@@ -96,13 +96,17 @@ TEST_F(DataManagerTest, MissionClaimTextIsRepairedByItsLengthOnly) {
     };
     std::string hundred = "1";
     for (int i = 1; i < 100; ++i) hundred += ",1";
-    const Case cases[] = {
-        {hundred, true}, {std::string(399, 'x'), true}, {std::string(201, '0'), false}, {"", false}};
+    const Case cases[] = {{hundred, true},
+                          {std::string(399, 'x'), true},
+                          {std::string(201, '0'), false},
+                          {"", false},
+                          {std::string(198, '0') + "\xea\xb0\x80", true},    // 199 characters in 201 bytes
+                          {std::string(196, '0') + "\xea\xb0\x80", false}};  // 199 bytes, 197 characters
     for (const auto& c : cases) {
         DM::questClear(c.stored);
         DM::InitializeQuestArray();
         EXPECT_EQ(DM::questClear() == c.stored, c.kept) << c.stored.size();
-        EXPECT_TRUE(DM::questClear().size() == 199 || DM::questClear().size() == 399);
+        if (!c.kept) EXPECT_EQ(DM::questClear().size(), 399u);
     }
 }
 

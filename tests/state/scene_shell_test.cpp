@@ -157,6 +157,19 @@ TEST_F(SceneShell, ThePanelKeepsInsideTheSafeArea) {
     EXPECT_FLOAT_EQ(rect->AnchorMax().y, 1);
 }
 
+TEST_F(SceneShell, APanelMetWhileTheScreenHasNoSizeIsFittedOnceItHasOne) {
+    device->SetScreen({0, 0});
+    device->SetSafeArea(engine::ScreenRect{120, 0, 2280, 1080});
+    engine::Object* o = world.CreateObject("SafeArea");
+    auto* rect = o->AddComponent<engine::RectTransform>();
+    o->AddComponent<SafeAreaControl>();
+    runner.RunFrames(1);
+    device->SetScreen({2400, 1080});  // the same safe area, now with a screen to fit it to
+    runner.RunFrames(1);
+    EXPECT_FLOAT_EQ(rect->AnchorMin().x, 120.0f / 2400.0f);
+    EXPECT_FLOAT_EQ(rect->AnchorMax().x, 1);
+}
+
 TEST_F(SceneShell, TheBackKeyQuitsAtOnce) {
     world.CreateObject("Exit")->AddComponent<Exit>();
     runner.RunFrames(2);

@@ -50,11 +50,18 @@ TEST(Json, NumbersRoundTripExactly) {
 }
 
 TEST(Json, StrictNumberReads) {
-    const Json record = *ParseJson(R"({"big": 9223372036854775808, "real": 2.0, "text": "5", "neg": -3})");
+    const Json record = *ParseJson(
+        R"({"big": 9223372036854775808, "bigReal": 9.3e18, "real": 2.5, "text": "5", "neg": -3,
+            "whole": 1000.0, "exponent": 1e3, "negativeWhole": -2.0e1, "lowest": -9223372036854775808.0})");
     EXPECT_FALSE(JsonToInt64(record["big"]));  // beyond int64
+    EXPECT_FALSE(JsonToInt64(record["bigReal"]));
     EXPECT_FALSE(JsonToInt64(record["real"]));
     EXPECT_FALSE(JsonToInt64(record["text"]));
     EXPECT_EQ(JsonToInt64(record["neg"]), -3);
+    EXPECT_EQ(JsonToInt64(record["whole"]), 1000);
+    EXPECT_EQ(JsonToInt64(record["exponent"]), 1000);
+    EXPECT_EQ(JsonToInt64(record["negativeWhole"]), -20);
+    EXPECT_EQ(JsonToInt64(record["lowest"]), std::numeric_limits<std::int64_t>::min());
     EXPECT_EQ(JsonToDouble(record["neg"]), -3.0);
     EXPECT_FALSE(JsonToDouble(record["text"]));
 }
