@@ -259,6 +259,7 @@ int RunPlay(const Options& options) {
     while (world.clock().time < request.seconds && !gameOver() && !engine::platform::device().QuitRequested()) {
         runner.RunFrames(1);
         if (play.mode && play.mode->frame) play.mode->frame(world);
+        if (pilot && play.mode && play.mode->steer) play.mode->steer(world, *pilot);
         if (play.mode && play.mode->done && play.mode->done(world)) break;
         // A pop-up that paused the battle is closed as a player would; one that cannot be
         // closed ends the run rather than waiting for ever.

@@ -46,6 +46,7 @@ bool BaseDestroyed() {
 struct RunCount {
     int respawns = 0;
     bool soldierUp = true;
+    std::int64_t earnRuby = 0, earnSteel = 0;  // the lifetime totals when the battle began
 };
 RunCount& Count() {
     static RunCount count;
@@ -73,6 +74,8 @@ std::optional<std::string> Enter(const PlayRequest& r, engine::World& world) {
                " of the day's eight entries used)";
     for (int speed = 1; speed < *IntOption(r, "--speed", 1, 3); ++speed) Press(world, "GameSpeedUp");
     Count() = {};
+    Count().earnRuby = DataManager::earnRuby();
+    Count().earnSteel = DataManager::earnSteel();
     return std::nullopt;
 }
 
@@ -95,6 +98,9 @@ void Report(engine::World&, engine::Json& report, std::vector<std::string>& text
     report["baseDestroyed"] = BaseDestroyed();
     report["respawns"] = Count().respawns;
     report["maxDefenseLevel"] = DataManager::maxDefenseLevel();
+    // What the defence units paid: rubies for monsters, steel for bosses.
+    report["payouts"] = {{"ruby", DataManager::earnRuby() - Count().earnRuby},
+                         {"steel", DataManager::earnSteel() - Count().earnSteel}};
     report["defMultiple"] = DataManager::defMultiple();
     report["gameSpeed"] = battle::GameManager::instance() ? battle::GameManager::instance()->gameSpeed : 1;
     text.push_back("defence stage " + engine::IntegerText(stage) + ", base hp " + engine::DoubleText(hp) +

@@ -11,6 +11,9 @@
 namespace engine {
 class World;
 }
+namespace battle {
+class Autopilot;
+}
 
 // `quarnix play` runs stages and the training room itself; every other scene kind (an arena, a
 // side mode) adds a play mode in a file of its own: the --scene names it takes, its own options,
@@ -47,6 +50,9 @@ struct PlayMode {
     std::function<std::optional<std::string>(const PlayRequest&, engine::World&)> enter;
     // After each frame, once the battle is running (steering, timers of the mode's own).
     std::function<void(engine::World&)> frame;
+    // After each frame, when the run has the autopilot: steers it towards the mode's own goals
+    // (an arena's shield boxes), e.g. with HeadFor.
+    std::function<void(engine::World&, battle::Autopilot&)> steer;
     // True when the run has reached the mode's own end (a boss's death and its crates opened, a
     // time limit, a base destroyed). Such an end is not reported as a pause.
     std::function<bool(engine::World&)> done;

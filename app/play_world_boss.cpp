@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/play_arena.h"
 #include "app/play_mode.h"
 #include "app/session.h"
 #include "battle/autopilot.h"
@@ -40,10 +41,7 @@ struct Run {
     std::optional<double> diedAt;
     std::optional<battle::Autopilot> walker;  // to the start zone, when the autopilot is not on
     std::int32_t clearsBefore = 0;
-    // Pools while the boss lives: every object accounted for at each frame, and none grown.
-    bool poolsBalancedUntilDeath = true;
-    std::map<std::string, std::size_t> filled;
-    bool poolsGrown = false;
+    PoolWatch pools;  // while the boss lives: every object accounted for at each frame, none grown
 };
 
 Run& TheRun() {
@@ -58,27 +56,9 @@ std::optional<int> ParseInt(const std::string& text) {
     return v;
 }
 
-std::optional<float> ParseFraction(const std::string& text) {
-    try {
-        std::size_t used = 0;
-        const float f = std::stof(text, &used);
-        if (used != text.size()) return std::nullopt;
-        return f;
-    } catch (...) {
-        return std::nullopt;
-    }
-}
-
 bosses::WorldBossArena* Arena(WorldBoss boss) {
     return boss == WorldBoss::CommandShip ? static_cast<bosses::WorldBossArena*>(bosses::WorldBossManager::instance())
                                           : bosses::WorldBossManager2::instance();
-}
-
-// The boss of the arena: the shown boss object's unit marked as a boss.
-battle::StateBase* Boss(engine::World& world) {
-    for (battle::StateBase* unit : world.FindAll<battle::StateBase>())
-        if (unit->type == 1) return unit;
-    return nullptr;
 }
 
 std::optional<std::string> Check(const PlayRequest& r) {
@@ -87,11 +67,7 @@ std::optional<std::string> Check(const PlayRequest& r) {
     if (!d || *d < 0 || *d > 2) return "--difficulty takes 0 (Normal), 1 (Hard) or 2 (Very Hard)";
     const auto m = ParseInt(r.Get("--multiple", "1"));
     if (!m || *m < 1 || *m > 5) return "--multiple takes 1 to 5";
-    if (r.Has("--hp-fraction")) {
-        const auto f = ParseFraction(r.Get("--hp-fraction"));
-        if (!f || !(*f > 0) || *f > 1) return "--hp-fraction takes a fraction above 0, at most 1";
-    }
-    return std::nullopt;
+    return CheckHpFraction(r);
 }
 
 std::optional<std::string> Enter(const PlayRequest& r, engine::World& world) {
@@ -120,51 +96,33 @@ std::optional<std::string> Enter(const PlayRequest& r, engine::World& world) {
 
 void Frame(engine::World& world) {
     Run& run = TheRun();
-    battle::StateBase* boss = Boss(world);
+    battle::StateBase* boss = ArenaBoss(world);
     if (run.hpFraction && !run.fractionApplied && boss && boss->Started()) {
         // A test start: the boss keeps its full hit points as the measure of its ladder.
         boss->HP = boss->MaxHP * static_cast<double>(*run.hpFraction);
         run.fractionApplied = true;
     }
     bosses::WorldBossArena* arena = Arena(run.boss);
-    const bool waiting = arena && arena->sphere && arena->sphere->Enabled();
-    if (waiting && !run.autopilot && !run.walker) {
-        run.walker.emplace(world);
-        run.walker->HeadFor(arena->sphere->transform().Position());
-    } else if (!waiting && run.walker) {
-        run.walker.reset();
-    }
+    WalkToStartZone(world, arena, run.autopilot, run.walker);
     if (!run.diedAt && boss && boss->IsDead()) run.diedAt = world.clock().time;
-    if (!run.diedAt) {
-        // What the death switches off or destroys is cleared by design; before it, nothing is lost.
-        for (const battle::PoolAccount& a : battle::LivePoolAccounts()) {
-            run.poolsBalancedUntilDeath = run.poolsBalancedUntilDeath && a.Balanced();
-            auto [at, made] = run.filled.emplace(a.name, a.filled);
-            if (!made && at->second != a.filled) run.poolsGrown = true;
-        }
-    }
+    // What the death switches off or destroys is cleared by design; before it, nothing is lost.
+    if (!run.diedAt) run.pools.Look();
 }
 
 bool Done(engine::World& world) {
     const Run& run = TheRun();
     if (!run.diedAt) return false;
     if (world.clock().time - *run.diedAt >= kCrateWait) return true;
-    for (const battle::CrateBase* crate : world.FindAll<battle::CrateBase>())
-        if (!crate->Opened()) return false;
-    return true;
+    return EveryCrateOpened(world);
 }
 
 void Report(engine::World& world, engine::Json& report, std::vector<std::string>& text) {
     Run& run = TheRun();
-    const battle::StateBase* boss = Boss(world);
+    const battle::StateBase* boss = ArenaBoss(world);
     const bool won = boss && boss->IsDead();
     const std::int32_t clears = bosses::WorldBossClears(run.boss, run.difficulty);
     const std::int64_t fee = won ? bosses::WorldBossFee(run.boss, run.difficulty, run.multiple) : 0;
-    int cratesMade = 0, cratesOpened = 0;
-    for (const battle::CrateBase* crate : world.FindAll<battle::CrateBase>()) {
-        ++cratesMade;
-        cratesOpened += crate->Opened();
-    }
+    const auto [cratesMade, cratesOpened] = CrateCounts(world);
     if (boss)
         report["bossHp"] = boss->HP;
     else
@@ -175,8 +133,8 @@ void Report(engine::World& world, engine::Json& report, std::vector<std::string>
     report["clears"] = clears;
     report["clearsGained"] = clears - run.clearsBefore;
     report["fee"] = fee;
-    report["poolsBalancedUntilDeath"] = run.poolsBalancedUntilDeath;
-    report["poolsGrown"] = run.poolsGrown;
+    report["poolsBalancedUntilDeath"] = run.pools.balanced;
+    report["poolsGrown"] = run.pools.grown;
     report["crates"] = cratesMade;
     report["cratesOpened"] = cratesOpened;
     text.push_back(std::string(won ? "boss defeated" : "boss not defeated") + ", boss hit points " +

@@ -24,6 +24,7 @@
 #include "scenes/side_mode_table.h"
 #include "scenes/stage_table.h"
 #include "scenes/support_units.h"
+#include "scenes/final_boss_table.h"
 #include "scenes/world_boss_table.h"
 #include "texts/text_table.h"
 #include "services/game_web_server.h"
@@ -237,6 +238,7 @@ int RunScript(const Options& options) {
     scenes::LoadSideModeTableFile(Session::GameDataDir() / "side_modes.json");
     scenes::LoadDefenceTableFile(Session::GameDataDir() / "defence.json");
     scenes::LoadWorldBossTableFile(Session::GameDataDir() / "world_bosses.json");
+    scenes::LoadFinalBossTableFile(Session::GameDataDir() / "final_boss.json");
     texts::LoadTextTables(Session::GameDataDir() / "texts");  // without them every screen stays Korean (logged)
     session.StartLocalServer();
     auto inner = engine::platform::Install(std::unique_ptr<engine::HttpClient>());

@@ -15,92 +15,9 @@ namespace bosses {
 
 using battle::StateBase;
 
-void StrikeBodies(engine::Vector3 centre, float radius, std::uint32_t layermask, std::int64_t damage) {
-    for (engine::Collider* c : engine::Physics::OverlapSphere(centre, radius, layermask))
-        if (StateBase* unit = UnitOf(*c)) unit->TakeDamage(damage, battle::kNormalHit);
-}
-
-namespace {
-
-void Show(const engine::Handle<engine::Object>& o, bool shown) {
-    if (engine::Object* p = o.Get()) p->SetActive(shown);
-}
-
-// Shows the burst and plays the first effect under it.
-void Burst(const engine::Handle<engine::Object>& light, const engine::Handle<engine::Object>& burst) {
-    Show(light, false);
-    Show(burst, true);
-    if (engine::Object* b = burst.Get())
-        if (auto* effect = b->GetComponentInChildren<engine::ParticleEffect>()) effect->Play();
-}
-
-void PlayOnce(const engine::Handle<engine::AudioSource>& source, const engine::AudioClipRef& clip) {
-    if (auto* audio = source.Get(); audio && clip) audio->PlayOneShot(clip);
-}
-
-std::uint32_t PlayerChildMask() {
-    return engine::LayerMask::GetMask({"PlayerChild"});
-}
-
-}  // namespace
-
 // Light bomb ---------------------------------------------------------------------------------
 
-const engine::MethodTable& LightBomb::Methods() const {
-    static const engine::MethodTable t = engine::MethodTable(&Behaviour::Methods())
-                                             .Add("StartFollow", &LightBomb::StartFollow)
-                                             .Add("Explosion", &LightBomb::Explosion)
-                                             .Add("DestroyBomb", &LightBomb::DestroyBomb);
-    return t;
-}
-
-void LightBomb::OnStart() {
-    AudioPlayer = GetComponent<engine::AudioSource>();
-    dampSpeed = 1;
-}
-
-void LightBomb::RestartParticle() {
-    Show(lightParticle, true);
-    Show(bombParticle, false);
-}
-
-void LightBomb::ApplyFollow() {
-    isExplosion = false;
-    Invoke("StartFollow", 5);
-}
-
-void LightBomb::StartFollow() {
-    canFollow = true;
-    Invoke("Explosion", 3);
-}
-
-void LightBomb::OnPhysicsStep() {
-    if (!canFollow) return;
-    if (engine::Object* t = target.Get())
-        transform().SetPosition(engine::Lerp(transform().Position(), t->transform().Position(),
-                                             engine::Time::Delta() * dampSpeed));
-}
-
-void LightBomb::OnTriggerEnter(engine::Collider& other) {
-    if (isExplosion || !IsPlayerBody(other)) return;
-    if (StateBase* unit = UnitOf(other)) unit->TakeDamage(dmg, battle::kNormalHit);
-    Explosion();
-}
-
-void LightBomb::Explosion() {
-    if (isExplosion) return;
-    canFollow = false;
-    isExplosion = true;
-    Burst(lightParticle, bombParticle);
-    PlayOnce(AudioPlayer, ExplosionClip);
-    Invoke("DestroyBomb", 1.2f);
-}
-
-void LightBomb::DestroyBomb() {
-    // A bomb that burst early still has its follow and burst pending: they would make its next
-    // launch home at once instead of hanging.
-    CancelInvoke();
-    canFollow = false;
+void LightBomb::ReturnToPool() {
     if (StarShipBombManager* pools = StarShipBombManager::instance()) pools->InsertLightBomb(&object(), isHardBomb);
 }
 

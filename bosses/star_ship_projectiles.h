@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "battle/state_base.h"
+#include "bosses/boss_effects.h"
+#include "bosses/homing_bomb.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/math/vector3.h"
@@ -11,33 +13,13 @@
 
 namespace bosses {
 
-// A homing light bomb: hangs 5 s where it was launched, then closes a fixed fraction of the gap
-// to its target every physics step for 3 s and bursts; only touching the soldier's body on the
-// way deals its damage.
-class LightBomb : public engine::Behaviour {
+// The Command Ship's homing light bomb, of the first or the second kind.
+class LightBomb : public HomingBomb {
   public:
-    engine::Handle<engine::Object> target;
-    engine::Handle<engine::Object> bombParticle, lightParticle;
-    engine::Handle<engine::AudioSource> AudioPlayer;
-    engine::AudioClipRef ExplosionClip;
-    float dampSpeed = 0;
-    bool canFollow = false;
-    bool isExplosion = false;
-    std::int64_t dmg = 0;
     bool isHardBomb = false;  // set on the second kind's template: the pool it goes back to
 
-    void RestartParticle();
-    void ApplyFollow();
-    void StartFollow();
-    void Explosion();
-    void DestroyBomb();
-
-    void OnTriggerEnter(engine::Collider& other) override;
-    const engine::MethodTable& Methods() const override;
-
   protected:
-    void OnStart() override;
-    void OnPhysicsStep() override;
+    void ReturnToPool() override;
 };
 
 // A laser strike: 1 s after launch it hits every body within 2.5 of the spot its target stood on.
@@ -104,9 +86,5 @@ class FollowLaser : public engine::Behaviour {
   private:
     engine::Routine DamageRoutine();
 };
-
-// Every collider on the layer "PlayerChild" within `radius` of `centre` makes its unit take
-// `damage` as a normal hit, once per collider.
-void StrikeBodies(engine::Vector3 centre, float radius, std::uint32_t layermask, std::int64_t damage);
 
 }  // namespace bosses

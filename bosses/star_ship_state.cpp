@@ -7,6 +7,7 @@
 #include "battle/damage_text_manager.h"
 #include "battle/game_manager.h"
 #include "battle/in_game_ui_manager.h"
+#include "bosses/boss_death.h"
 #include "bosses/world_boss_manager.h"
 #include "bosses/world_boss_rules.h"
 #include "engine/core/world.h"
@@ -22,7 +23,6 @@ using state::DataManager;
 namespace {
 
 constexpr int kNormal = 0, kHard = 1, kVeryHard = 2;
-constexpr int kCosmicCrateRolls = 3;
 
 battle::InGameUIManager* Hud() {
     return battle::InGameUIManager::instance();
@@ -216,33 +216,6 @@ void StarShipStateBase::ShieldOff() {
     }
 }
 
-engine::Object* StarShipStateBase::PlaceCrate(const engine::TemplateRef& prefab, engine::Transform* parent,
-                                              bool offset) {
-    if (!prefab) return nullptr;
-    engine::Vector3 at = cratePosition ? cratePosition->transform().Position() : transform().Position();
-    if (offset) {
-        const float x = engine::Rng().Range(-3.0f, 3.0f);
-        const float z = engine::Rng().Range(-1.0f, 1.0f);
-        at += engine::Vector3{x, 0, z};
-    }
-    return object().world().Instantiate(prefab, at, engine::Quaternion::Identity(), parent);
-}
-
-void StarShipStateBase::CosmicCrates(std::int32_t threshold, bool underCrateSpot) {
-    engine::Transform* spot = cratePosition ? &cratePosition->transform() : nullptr;
-    for (int i = 0; i < kCosmicCrateRolls; ++i) {
-        if (!battle::ThresholdPays(threshold, battle::DrawChance())) continue;
-        engine::Object* made = PlaceCrate(cosmicCrate, underCrateSpot ? spot : nullptr);
-        if (auto* c = made ? made->GetComponent<battle::CosmicCrate>() : nullptr)
-            c->cosmicReward = engine::SaturatingMul(cosmicReward, 10);
-    }
-}
-
-void StarShipStateBase::ProjectilesOff() {
-    for (engine::Object* bomb : object().world().FindAllWithTag("EnemyBomb"))
-        if (bomb->ActiveInHierarchy()) bomb->SetActive(false);
-}
-
 void StarShipStateBase::PayStoneFee() {
     const std::int64_t fee = WorldBossFee(WorldBoss::CommandShip, difficulty_, DataManager::worldBossMultiple());
     DataManager::mysticTicket(engine::SaturatingSub(DataManager::mysticTicket(), fee));
@@ -289,17 +262,17 @@ void StarShipStateBase::Die() {
 
     if (difficulty_ == kNormal) {
         const int crates = engine::Rng().Range(1, 3);
-        for (int i = 0; i < crates; ++i) PlaceCrate(crate, spot);
-        CosmicCrates(170, false);
+        for (int i = 0; i < crates; ++i) PlaceBossCrate(object(), crate, cratePosition, spot);
+        DropCosmicCrates(object(), cosmicCrate, 170, cosmicReward, cratePosition, false);
         stones();
         musicOff();
-        ProjectilesOff();
+        SwitchOffEnemyBombs(object().world());
         return;
     }
 
-    CosmicCrates(150, true);
+    DropCosmicCrates(object(), cosmicCrate, 150, cosmicReward, cratePosition, true);
     if (difficulty_ == kVeryHard) {
-        if (engine::Object* blue = PlaceCrate(blueRubyCrate, spot, false))
+        if (engine::Object* blue = PlaceBossCrate(object(), blueRubyCrate, cratePosition, spot, false))
             if (auto* c = blue->GetComponent<battle::BlueRubyCrate>())
                 c->rubyReward = engine::SaturatingAdd(engine::SaturatingMul(m, 5), 15);
     }
@@ -313,11 +286,11 @@ void StarShipStateBase::Die() {
     for (int i = 0; i < crates; ++i) {
         const std::int32_t roll = battle::DrawChance();
         const bool golden = hard ? !battle::ThresholdPays(9500, roll) : battle::ThresholdPays(goldenCratePercent, roll);
-        engine::Object* made = PlaceCrate(golden ? goldCrate : rubyCrate, spot);
+        engine::Object* made = PlaceBossCrate(object(), golden ? goldCrate : rubyCrate, cratePosition, spot);
         if (!golden)
             if (auto* c = made ? made->GetComponent<battle::WorldBossRubyCrate>() : nullptr) c->rubyReward = rubies;
     }
-    ProjectilesOff();
+    SwitchOffEnemyBombs(object().world());
     ShieldOff();
     if (difficulty_ == kVeryHard) {
         if (auto* ultimate = ultimateBombState.Get()) ultimate->IndicatorOff();

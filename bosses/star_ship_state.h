@@ -82,10 +82,6 @@ class StarShipStateBase : public battle::StateBase {
     void NormalLadder(float f);
     void ShieldLadder(float f);
     void ShowSmoke(const engine::Handle<engine::Object>& smoke) const;
-    // Where a death crate lands: the crate spot and a fresh offset.
-    engine::Object* PlaceCrate(const engine::TemplateRef& prefab, engine::Transform* parent, bool offset = true);
-    void CosmicCrates(std::int32_t threshold, bool underCrateSpot);
-    void ProjectilesOff();
     void PayStoneFee();
 
     const int difficulty_;

@@ -18,7 +18,7 @@ using B = BaseBuildManager;
 namespace {
 
 std::int32_t Level(PropertyId id, std::int32_t cap) {
-    return LevelWithin(std::get<std::int32_t>(DataManager::Get(id)), cap);
+    return StoredLevel(id, cap);
 }
 bool Flag(PropertyId id) {
     return std::get<bool>(DataManager::Get(id));

@@ -77,7 +77,7 @@ struct BaseUpgradeManager::Line {
     ImageRef U::*markerImage;
     TextRef U::*markerText;
 
-    std::int32_t Level() const { return LevelWithin(std::get<std::int32_t>(DataManager::Get(level)), cap); }
+    std::int32_t Level() const { return StoredLevel(level, cap); }
     std::int64_t Price(std::int32_t n) const { return static_cast<std::int64_t>(priceStep) * n + priceBase; }
 };
 

@@ -1,48 +1,52 @@
 #include "modes/stored_levels.h"
 
-#include "state/data_manager.h"
+#include "state/stored_range.h"
 
 namespace modes {
 
-using state::DataManager;
+using state::PropertyId;
+
+std::int32_t StoredLevel(PropertyId id, std::int32_t cap) {
+    return state::StoredWithin<std::int32_t>(id, 0, cap);
+}
 
 std::int32_t BaseHpLevel() {
-    return LevelWithin(DataManager::baseHp(), kBaseHpCap);
+    return StoredLevel(PropertyId::baseHp, kBaseHpCap);
 }
 std::int32_t BaseFixLevel() {
-    return LevelWithin(DataManager::baseFix(), kBaseFixCap);
+    return StoredLevel(PropertyId::baseFix, kBaseFixCap);
 }
 std::int32_t TurretLevel() {
-    return LevelWithin(DataManager::baseTurret(), kTurretCap);
+    return StoredLevel(PropertyId::baseTurret, kTurretCap);
 }
 std::int32_t TurretDmgLevel() {
-    return LevelWithin(DataManager::baseTurretDmg(), kTurretDmgCap);
+    return StoredLevel(PropertyId::baseTurretDmg, kTurretDmgCap);
 }
 std::int32_t TurretDelayLevel() {
-    return LevelWithin(DataManager::baseTurretDelay(), kTurretDelayCap);
+    return StoredLevel(PropertyId::baseTurretDelay, kTurretDelayCap);
 }
 std::int32_t TurretRangeLevel() {
-    return LevelWithin(DataManager::baseTurretRange(), kTurretRangeCap);
+    return StoredLevel(PropertyId::baseTurretRange, kTurretRangeCap);
 }
 std::int32_t CannonDmgLevel() {
-    return LevelWithin(DataManager::baseCannonDmg(), kCannonDmgCap);
+    return StoredLevel(PropertyId::baseCannonDmg, kCannonDmgCap);
 }
 std::int32_t CannonDelayLevel() {
-    return LevelWithin(DataManager::baseCannonDelay(), kCannonDelayCap);
+    return StoredLevel(PropertyId::baseCannonDelay, kCannonDelayCap);
 }
 std::int32_t CannonReachLevel() {
-    return LevelWithin(DataManager::baseCannonReach(), kCannonReachCap);
+    return StoredLevel(PropertyId::baseCannonReach, kCannonReachCap);
 }
 std::int32_t WeaponLabLevel() {
-    return LevelWithin(DataManager::weaponLab(), kWeaponLabCap);
+    return StoredLevel(PropertyId::weaponLab, kWeaponLabCap);
 }
+
 std::int32_t DefMultiple() {
-    return MultipleWithin(DataManager::defMultiple());
+    return state::StoredWithin<std::int32_t>(PropertyId::defMultiple, kMinDefMultiple, kMaxDefMultiple);
 }
 
 std::int32_t DefEnterCount() {
-    const std::int32_t n = DataManager::defEnterCount();
-    return n < 0 ? 0 : n;
+    return state::StoredAtLeast<std::int32_t>(PropertyId::defEnterCount, 0);
 }
 
 }  // namespace modes

@@ -2,15 +2,14 @@
 
 #include <cstdint>
 
+#include "state/property_table.h"
+
 namespace modes {
 
 // The base's stored levels as its prices, payouts, hit points and delays read them. A cloud or
 // support record can write any value; one outside what the shops can reach reads as the level's
-// default, so an in-range level gives exactly what the shops promise and a damaged one cannot
-// pay the player or break a formula.
-constexpr std::int32_t LevelWithin(std::int32_t level, std::int32_t cap) {
-    return level < 0 || level > cap ? 0 : level;
-}
+// default (state/stored_range.h), so an in-range level gives exactly what the shops promise and a
+// damaged one cannot pay the player or break a formula.
 
 // Caps of the base upgrade shop's lines.
 inline constexpr std::int32_t kBaseHpCap = 30;
@@ -30,12 +29,12 @@ inline constexpr std::int32_t kLabUpgradeCap = 15;
 inline constexpr std::int32_t kStoreCap = 5;
 inline constexpr std::int32_t kWeaponLabCap = 2;
 
-// The defence boost multiple runs from 1 to 50; anything else reads as 1.
+// The defence boost multiple runs from 1 to 50; anything else reads as its default 1.
 inline constexpr std::int32_t kMinDefMultiple = 1;
 inline constexpr std::int32_t kMaxDefMultiple = 50;
-constexpr std::int32_t MultipleWithin(std::int32_t m) {
-    return m < kMinDefMultiple || m > kMaxDefMultiple ? kMinDefMultiple : m;
-}
+
+// A stored level of 0..cap, or the level's default outside it.
+std::int32_t StoredLevel(state::PropertyId id, std::int32_t cap);
 
 // The base levels as the battle and the panels read them.
 std::int32_t BaseHpLevel();

@@ -40,16 +40,6 @@ struct ShipProjectiles {
 
 using Names = std::vector<std::string>;
 
-void TagIfListed(Object& root, const Names& listed) {
-    if (std::find(listed.begin(), listed.end(), root.Name()) != listed.end()) root.SetTag("EnemyBomb");
-}
-
-Object* Burst(Object& root, const char* name) {
-    Object* o = Child(root, name, {});
-    o->AddComponent<engine::ParticleEffect>()->SetPlayOnAwake(false);
-    return o;
-}
-
 ShipProjectiles MakeProjectiles(const Names& tagged) {
     static const engine::AudioClipRef kBurst = engine::MakeAudioClip("LightBombBurst", 1);
     static const engine::AudioClipRef kStrike = engine::MakeAudioClip("LaserStrike", 1);
@@ -64,8 +54,8 @@ ShipProjectiles MakeProjectiles(const Names& tagged) {
             auto* bomb = root.AddComponent<bosses::LightBomb>();
             bomb->isHardBomb = hard;
             bomb->ExplosionClip = kBurst;
-            bomb->lightParticle = Burst(root, "lightParticle");
-            bomb->bombParticle = Burst(root, "bombParticle");
+            bomb->lightParticle = BurstChild(root, "lightParticle");
+            bomb->bombParticle = BurstChild(root, "bombParticle");
         });
     };
     auto laser = [&tagged](const char* name, bool hard) {
@@ -75,7 +65,7 @@ ShipProjectiles MakeProjectiles(const Names& tagged) {
             auto* bomb = root.AddComponent<bosses::LaserBomb>();
             bomb->isHardBomb = hard;
             bomb->ExplosionClip = kStrike;
-            Burst(root, "laserParticle");
+            BurstChild(root, "laserParticle");
         });
     };
     ShipProjectiles p;
@@ -88,8 +78,8 @@ ShipProjectiles MakeProjectiles(const Names& tagged) {
         root.AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
         auto* bomb = root.AddComponent<bosses::UltimateBomb>();
         bomb->ExplosionClip = kBlast;
-        bomb->lightParticle = Burst(root, "lightParticle");
-        bomb->bombParticle = Burst(root, "bombParticle");
+        bomb->lightParticle = BurstChild(root, "lightParticle");
+        bomb->bombParticle = BurstChild(root, "bombParticle");
     });
     return p;
 }
@@ -208,14 +198,6 @@ Object* MakeShip(engine::World& w, const ShipScene& s, int difficulty, const cha
     return root;
 }
 
-Object* ShieldBar(engine::World& w, engine::Transform& canvas) {
-    Object* bar = UiElement(w, canvas, "shieldSliderObject", {0, 410}, {900, 30});
-    UiElement(w, bar->transform(), "Slider", {0, 0}, {900, 30})->AddComponent<engine::Slider>();
-    UiElement(w, bar->transform(), "shieldText", {0, 0}, {300, 30})->AddComponent<engine::Text>();
-    bar->SetActive(false);
-    return bar;
-}
-
 Object* CreepingLaser(engine::World& w, const CommandShipSpec& spec, Object* player) {
     Object* laser = w.CreateObject("followLaser");
     laser->transform().SetPosition(spec.followLaserStart);
@@ -259,7 +241,7 @@ void Build(engine::World& w) {
     Object* indicator = w.CreateObject("ultimateIndicator");
     indicator->transform().SetPosition(spec.bossPosition);
     indicator->SetActive(false);
-    const ShipScene scene{spec, parts.bossHpBar, ShieldBar(w, *parts.canvas), crateSpot,
+    const ShipScene scene{spec, parts.bossHpBar, BuildShieldBar(w, *parts.canvas), crateSpot,
                           CreepingLaser(w, spec, parts.player), indicator};
     Object* detector = nullptr;
     arena->commandShip = MakeShip<bosses::StarShipState>(w, scene, 0, "commandShip", detector);

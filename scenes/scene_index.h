@@ -14,6 +14,7 @@ inline constexpr int kBattleRoidArena = 21;  // "boss2"
 inline constexpr int kBase = 25;             // "base": base view and defence battle
 inline constexpr int kTrainingRoom = 26;     // "trainning"
 inline constexpr int kTemple = 27;
+inline constexpr int kFinalBossArena = 28;  // "finalboss": no screen of the game opens it
 
 // Stage scenes "1" to "20" take the free indexes from 2 up, in order.
 int StageIndex(int stage);  // 0 when the stage does not exist

@@ -1,5 +1,7 @@
 #include "scenes/world_boss_arena.h"
 
+#include <algorithm>
+
 #include "battle/game_manager.h"
 #include "battle/in_game_ui_manager.h"
 #include "bosses/world_boss_manager.h"
@@ -8,6 +10,7 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/present/audio_source.h"
+#include "engine/present/particle_effect.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -100,6 +103,24 @@ WorldBossArenaParts BuildWorldBossArena(engine::World& w, const WorldBossArenaSp
                 arena->restartBtn2 = button->object().GetComponent<engine::Button>();
     }
     return parts;
+}
+
+Object* BuildShieldBar(engine::World& w, engine::Transform& canvas) {
+    Object* bar = UiElement(w, canvas, "shieldSliderObject", {0, 410}, {900, 30});
+    UiElement(w, bar->transform(), "Slider", {0, 0}, {900, 30})->AddComponent<engine::Slider>();
+    UiElement(w, bar->transform(), "shieldText", {0, 0}, {300, 30})->AddComponent<engine::Text>();
+    bar->SetActive(false);
+    return bar;
+}
+
+void TagIfListed(Object& root, const std::vector<std::string>& listed) {
+    if (std::find(listed.begin(), listed.end(), root.Name()) != listed.end()) root.SetTag("EnemyBomb");
+}
+
+Object* BurstChild(Object& root, const char* name) {
+    Object* o = Child(root, name, {});
+    o->AddComponent<engine::ParticleEffect>()->SetPlayOnAwake(false);
+    return o;
 }
 
 void BuildBareArena(engine::World& w) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace engine {
 class World;
@@ -33,6 +35,15 @@ struct WorldBossArenaParts {
 WorldBossArenaParts BuildWorldBossArena(engine::World& world, const WorldBossArenaSpec& spec, const char* restart,
                                         const std::function<void()>& units,
                                         const std::function<bosses::WorldBossArena*(engine::Object& zone)>& addArena);
+
+// The shield bar "shieldSliderObject" on the canvas, hidden: a slider "Slider" and a text "shieldText".
+engine::Object* BuildShieldBar(engine::World& world, engine::Transform& canvas);
+
+// A projectile template's root carries "EnemyBomb" when the arena's table lists its name.
+void TagIfListed(engine::Object& root, const std::vector<std::string>& listed);
+
+// A child effect object of a projectile, played on demand (its glow or its burst).
+engine::Object* BurstChild(engine::Object& root, const char* name);
 
 // An arena scene without its table: the scene managers only (the reason is logged), so the
 // HUD-less scene still opens and reports.

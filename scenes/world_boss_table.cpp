@@ -31,7 +31,9 @@ WorldBossLevel ReadLevel(TableReader r) {
     return l;
 }
 
-std::vector<engine::Vector3> ReadPoints(TableReader& r, const char* name, std::size_t exactly = 0) {
+}  // namespace
+
+std::vector<engine::Vector3> ReadPoints(TableReader& r, const char* name, std::size_t exactly) {
     std::vector<engine::Vector3> points;
     const Json* list = r.Field(name);
     if (!list) return points;
@@ -53,7 +55,7 @@ std::vector<engine::Vector3> ReadPoints(TableReader& r, const char* name, std::s
     return points;
 }
 
-void ReadArena(TableReader r, WorldBossArenaSpec& a) {
+void ReadArenaPlaces(TableReader& r, WorldBossArenaSpec& a) {
     TableReader floor = r.Sub("arena");
     a.minX = floor.Float("minX", -kMaxPlace, kMaxPlace);
     a.maxX = floor.Float("maxX", -kMaxPlace, kMaxPlace);
@@ -83,6 +85,12 @@ void ReadArena(TableReader r, WorldBossArenaSpec& a) {
             a.enemyBombs.push_back((*bombs)[i].get<std::string>());
         }
     }
+}
+
+namespace {
+
+void ReadArena(TableReader r, WorldBossArenaSpec& a) {
+    ReadArenaPlaces(r, a);
     const Json* levels = r.Field("levels");
     if (levels && (!levels->is_array() || levels->size() != 3))
         r.Fail("levels is not a list of three (Normal, Hard, Very Hard)");

@@ -70,6 +70,13 @@ struct WorldBossTable {
     BattleRoidSpec battleRoid;
 };
 
+class TableReader;
+// The places every boss arena reads (floor, camera, soldier, start zone, boss, crate spot and the
+// templates that carry "EnemyBomb"), for the final boss's table as for these.
+void ReadArenaPlaces(TableReader& r, WorldBossArenaSpec& a);
+// A list of points; with `exactly`, a list of another length is refused.
+std::vector<engine::Vector3> ReadPoints(TableReader& r, const char* name, std::size_t exactly = 0);
+
 // The whole text or nothing: a missing or mistyped field, a number out of range, a level list
 // that is not three long or a drop list that is not twelve points rejects it, with the reason.
 std::optional<WorldBossTable> ParseWorldBossTable(std::string_view json, std::string& error);

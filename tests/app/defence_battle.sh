@@ -26,7 +26,8 @@ check "it lasts the ten minutes (report: ${first:0:200})" '[ "$(field seconds "$
 check "the base stands" '[ "$(field baseDestroyed "$first")" = "false" ]'
 check "the soldier came back at least once" '[ "$(field respawns "$first")" -ge 1 ]'
 check "a boss stage was reached" '[ "$(field defenceStage "$first")" -ge 5 ] && [ "$(field maxDefenseLevel "$first")" -ge 5 ]'
-check "bosses paid steel" '[ "$(grep -o "\"steel\":[0-9]*" <<<"$first" | head -n1 | cut -d: -f2)" -gt 0 ]'
+payouts=$(grep -o '"payouts":{[^}]*}' <<<"$first")
+check "monsters paid rubies and bosses steel ($payouts)" '[ "$(field ruby "$payouts")" -gt 0 ] && [ "$(field steel "$payouts")" -ge 31 ]'
 check "every pool keeps its objects" '[ "$(field poolsBalanced "$first")" = "true" ] && ! grep -q "\"balanced\":false" <<<"$first"'
 for kind in DefenceGolem DefenceSlime DefenceGunner DefenceBeast DefenceWyvern DefenceBoss; do
   check "the $kind pool holds ten" 'grep -q "\"name\":\"$kind\",\"filled\":10," <<<"$first"'

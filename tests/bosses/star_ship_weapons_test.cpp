@@ -6,9 +6,9 @@
 #include "bosses/star_ship_projectiles.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/sphere_collider.h"
-#include "scenes/unit_parts.h"
 #include "state/data_manager.h"
 #include "tests/battle/battle_fixture.h"
+#include "tests/bosses/body_target.h"
 
 namespace bosses {
 namespace {
@@ -46,13 +46,7 @@ class ShipWeapons : public battle::testing::BattleTest {
     StarShipBombManager& Pools() { return *StarShipBombManager::instance(); }
     TargetDummy* Target(engine::Vector3 at) {
         TargetDummy* t = Dummy("Player", at, 1e12);
-        engine::Object* body = world.CreateObject("PlayerBody", &t->transform());
-        body->SetTag("Player");
-        body->SetLayer(scenes::Layer("PlayerChild"));
-        auto* capsule = body->AddComponent<engine::CapsuleCollider>();
-        capsule->radius = 0.5f;
-        capsule->height = 2;
-        capsule->center = {0, 1, 0};
+        testing::GiveBody(world, t->object());
         return t;
     }
     void Detect(battle::StateBase* unit) { ship->detected.emplace_back(unit); }
