@@ -54,6 +54,21 @@ StateBase* EngageFirstListed(StateBase& self, engine::Handle<StateBase>& targetS
     return target;
 }
 
+void RunTowards(engine::NavAgent* agent, engine::Animator* anim, engine::Vector3 goal) {
+    Chase(agent, goal);
+    if (anim) {
+        anim->SetBool("IsRun", true);
+        anim->SetBool("IsAttack", false);
+    }
+}
+
+void StopAndFace(engine::Transform& unit, engine::NavAgent* agent, engine::Animator* anim, engine::Vector3 goal,
+                 float& velocity, float rotateSpeed, float deltaTime) {
+    Halt(agent);
+    if (anim) anim->SetBool("IsRun", false);
+    TurnToward(unit, goal, velocity, rotateSpeed * deltaTime, deltaTime);
+}
+
 const engine::MethodTable& EnemyAttack::Methods() const {
     static const engine::MethodTable t =
         engine::MethodTable(&Behaviour::Methods()).Add("ReadyAction", &EnemyAttack::ReadyAction);
@@ -77,18 +92,10 @@ void EnemyAttack::OnPhysicsStep() {
 
     const engine::Vector3 goal = target->transform().Position();
     if (engine::Distance(transform().Position(), goal) > self->reach) {
-        Chase(agent.Get(), goal);
-        if (anim) {
-            anim->SetBool("IsRun", true);
-            anim->SetBool("IsAttack", false);
-        }
+        RunTowards(agent.Get(), anim, goal);
         return;
     }
-
-    Halt(agent.Get());
-    if (anim) anim->SetBool("IsRun", false);
-    const float dt = engine::Time::Delta();
-    TurnToward(transform(), goal, velocityRoto, rotateSpeedWhenAtk * dt, dt);
+    StopAndFace(transform(), agent.Get(), anim, goal, velocityRoto, rotateSpeedWhenAtk, engine::Time::Delta());
     if (!atkReady) return;
     BlowEffect(*target);
     atkReady = false;

@@ -73,6 +73,13 @@ class MonsterMovement : public engine::Behaviour {
 StateBase* EngageFirstListed(StateBase& self, engine::Handle<StateBase>& targetState, engine::NavAgent* agent,
                              engine::Animator* anim);
 
+// An attacker out of reach: the agent walks to `goal`, in the run pose.
+void RunTowards(engine::NavAgent* agent, engine::Animator* anim, engine::Vector3 goal);
+// An attacker in reach: the agent stops, the run pose ends and the unit turns toward `goal`
+// (smoothing time `rotateSpeed` × the step).
+void StopAndFace(engine::Transform& unit, engine::NavAgent* agent, engine::Animator* anim, engine::Vector3 goal,
+                 float& velocity, float rotateSpeed, float deltaTime);
+
 // The yaw a unit at `from` faces when it looks at `to`, about the vertical axis.
 float YawToward(engine::Vector3 from, engine::Vector3 to);
 // One smoothed turn of `unit` toward `target` (critically damped, the shorter way).

@@ -17,10 +17,6 @@ constexpr float kMissilePitch = -45;  // nose 45° above the horizontal
 constexpr float kMissileColumn = 0.35f;
 constexpr float kMissileRow = 0.5f;
 
-void Halt(engine::NavAgent* agent) {
-    if (agent) agent->isStopped = true;
-}
-
 void HideLine(const engine::Handle<engine::LineRenderer>& line) {
     if (auto* l = line.Get()) l->SetEnabled(false);
 }
@@ -84,20 +80,10 @@ void BattleRoidAttack::Decide(float dt) {
 
     const engine::Vector3 goal = target->transform().Position();
     if (engine::Distance(transform().Position(), goal) > self->reach && !isAttacking && !ShieldHoldsInPlace()) {
-        if (auto* a = agent.Get()) {
-            a->SetDestination(goal);
-            a->isStopped = false;
-        }
-        if (anim) {
-            anim->SetBool("IsRun", true);
-            anim->SetBool("IsAttack", false);
-        }
+        battle::RunTowards(agent.Get(), anim, goal);
         return;
     }
-
-    Halt(agent.Get());
-    if (anim) anim->SetBool("IsRun", false);
-    battle::TurnToward(transform(), goal, velocityRoto, rotateSpeedWhenAtk * dt, dt);
+    battle::StopAndFace(transform(), agent.Get(), anim, goal, velocityRoto, rotateSpeedWhenAtk, dt);
     StartAttack();
 }
 

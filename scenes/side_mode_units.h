@@ -38,7 +38,7 @@ battle::InGameUIManager& BattleHudOf(engine::Transform& canvas);
 //   FinishSideModeUnit(*root, *unit, spec, boss);
 // The body: the enemy body of the stages at `at`, named after the kind.
 engine::Object* SideModeBody(engine::World& world, const SideModeUnitSpec& spec, engine::Vector3 at);
-// The spec's statistics, the label point "hudPos", the bar, the explosion and death sound, then
+// The table entry's statistics, the label point "hudPos", the bar, the explosion and death sound, then
 // the detector, collider and fighting of the stages' enemies (a boss is taller).
 void FinishSideModeUnit(engine::Object& root, modes::SideModeUnit& unit, const SideModeUnitSpec& spec, bool boss);
 
