@@ -1,9 +1,13 @@
 #include "engine/crypto/aes256_cbc.h"
 
+#include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
+#include <array>
 #include <climits>
+#include <cstdint>
 #include <memory>
 
 #include "engine/crypto/openssl_algorithms.h"
@@ -18,27 +22,51 @@ using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree>;
 
 enum class Direction { Decrypt = 0, Encrypt = 1 };
 
+// One context per thread and direction, kept with its key schedule: the store encrypts and
+// decrypts with one key, and expanding it again on every call was most of a call's cost. A call
+// with the same key only sets the IV again, which restarts the chaining and the padding.
+struct KeptContext {
+    CipherContext ctx;
+    std::array<std::uint8_t, kAes256KeySize> key{};
+    bool keyed = false;
+
+    ~KeptContext() { OPENSSL_cleanse(key.data(), key.size()); }
+};
+
+KeptContext& ContextFor(Direction direction) {
+    thread_local KeptContext contexts[2];
+    return contexts[static_cast<int>(direction)];
+}
+
 std::optional<Bytes> Run(Direction direction, ByteView key, ByteView iv, ByteView input) {
     if (key.size() != kAes256KeySize || iv.size() != kAesBlockSize) return std::nullopt;
     // EVP lengths are int; leave room for the padding block.
     if (input.size() > static_cast<std::size_t>(INT_MAX) - kAesBlockSize) return std::nullopt;
     const EVP_CIPHER* cipher = Aes256CbcAlgorithm();
-    CipherContext ctx(EVP_CIPHER_CTX_new());
-    if (!cipher || !ctx ||
-        !EVP_CipherInit_ex2(ctx.get(), cipher, key.data(), iv.data(), static_cast<int>(direction), nullptr)) {
+    KeptContext& kept = ContextFor(direction);
+    if (!kept.ctx) kept.ctx.reset(EVP_CIPHER_CTX_new());
+    const bool sameKey = kept.keyed && std::equal(key.begin(), key.end(), kept.key.begin());
+    kept.keyed = false;  // until this call has gone through
+    const int encrypt = static_cast<int>(direction);
+    if (!cipher || !kept.ctx ||
+        !(sameKey ? EVP_CipherInit_ex2(kept.ctx.get(), nullptr, nullptr, iv.data(), encrypt, nullptr)
+                  : EVP_CipherInit_ex2(kept.ctx.get(), cipher, key.data(), iv.data(), encrypt, nullptr))) {
         LogError("crypto: AES-256-CBC set-up failed");
         return std::nullopt;
     }
+    EVP_CIPHER_CTX* ctx = kept.ctx.get();
     Bytes out(input.size() + kAesBlockSize);
     int written = 0;
     int finalWritten = 0;
-    if (!EVP_CipherUpdate(ctx.get(), out.data(), &written, input.data(), static_cast<int>(input.size())) ||
-        !EVP_CipherFinal_ex(ctx.get(), out.data() + written, &finalWritten)) {
+    if (!EVP_CipherUpdate(ctx, out.data(), &written, input.data(), static_cast<int>(input.size())) ||
+        !EVP_CipherFinal_ex(ctx, out.data() + written, &finalWritten)) {
         // On decryption this is bad padding, an expected outcome for damaged data; the stale error
         // must not be picked up by the next OpenSSL user on this thread.
         ERR_clear_error();
         return std::nullopt;
     }
+    std::copy(key.begin(), key.end(), kept.key.begin());
+    kept.keyed = true;
     out.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(finalWritten));
     return out;
 }

@@ -10,8 +10,9 @@ namespace engine {
 inline constexpr std::size_t kAes256KeySize = 32;
 inline constexpr std::size_t kAesBlockSize = 16;
 
-// AES-256 in CBC mode with PKCS#7 padding. Each call starts from a fresh cipher context with the
-// given key (32 bytes) and IV (16 bytes). Nothing for a key or IV of the wrong size.
+// AES-256 in CBC mode with PKCS#7 padding with the given key (32 bytes) and IV (16 bytes); each
+// call is independent of the ones before (a kept context only spares expanding the same key
+// again). Nothing for a key or IV of the wrong size.
 std::optional<Bytes> Aes256CbcEncrypt(ByteView key, ByteView iv, ByteView plainText);
 // Nothing also for a cipher text that is empty, not whole blocks, or whose padding is not valid.
 std::optional<Bytes> Aes256CbcDecrypt(ByteView key, ByteView iv, ByteView cipherText);

@@ -54,8 +54,12 @@ Decimal RoundToSignificant(double v, int precision) {
         std::from_chars(p + 1 + (p[1] == '+'), end, exponent);
         return digits;
     };
-    std::string all = digitsOf(precision + 20);
-    if (all.find_first_not_of('0', precision + 1) == std::string::npos) all = digitsOf(800);
+    constexpr int kSpare = 20;
+    std::string all = digitsOf(precision + kSpare);
+    // A whole number below 10^(precision + spare) has no more digits than were printed, so the
+    // print is exact and no carry can have reached the deciding digit: balances, mostly.
+    const bool exact = v == std::trunc(v) && exponent < precision + kSpare;
+    if (!exact && all.find_first_not_of('0', precision + 1) == std::string::npos) all = digitsOf(800);
 
     d.digits = all.substr(0, precision);
     if (all[precision] >= '5' && Increment(d.digits)) {

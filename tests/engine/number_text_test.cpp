@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -268,6 +269,51 @@ TEST(NumberText, TextsAreStableThroughARoundTrip) {
         ASSERT_EQ(FloatText(*fback), ft);
         // Seven digits are within half a unit of the seventh digit of the value.
         ASSERT_LE(std::fabs(double(*fback) - f), std::fabs(double(f)) * 5e-7 + 1e-45) << ft;
+    }
+}
+
+// Whole numbers, written from their exact digits by plain integer rounding: the digits the general
+// form must show, checked against edge cases and a million random whole values of every magnitude.
+std::string WholeNumberText(double v) {
+    char buf[400];
+    const std::string exact(buf, std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::fixed, 0).ptr);
+    if (exact == "0") return "0";
+    int exponent = static_cast<int>(exact.size()) - 1;
+    std::string digits = exact.substr(0, 15);
+    if (exact.size() > 15 && exact[15] >= '5') {
+        int i = static_cast<int>(digits.size()) - 1;
+        for (; i >= 0 && digits[i] == '9'; --i) digits[i] = '0';
+        if (i >= 0) {
+            ++digits[i];
+        } else {
+            digits.insert(digits.begin(), '1');
+            digits.pop_back();
+            ++exponent;
+        }
+    }
+    digits.erase(digits.find_last_not_of('0') + 1);
+    std::string out = v < 0 ? "-" : "";
+    if (exponent < 15) return out + digits + std::string(exponent + 1 - digits.size(), '0');
+    out += digits[0];
+    if (digits.size() > 1) out += "." + digits.substr(1);
+    return out + (exponent < 10 ? "E+0" : "E+") + std::to_string(exponent);
+}
+
+TEST(NumberText, WholeNumbersMatchTheirExactDigits) {
+    const double edges[] = {1, -1, 1000, 999999999999999, 1e15, 1000000000000005, 1000000000000004,
+                            9999999999999995.0, 9999999999999994.0, 9007199254740993.0, 9007199254740992.0,
+                            -9223372036854775808.0, 1e22, 1e23, 99999999999999991611392.0, 1e34, 1e35,
+                            1e36, 99999999999999994960000000000000000.0, numeric_limits<double>::max(),
+                            -numeric_limits<double>::max()};
+    for (double v : edges) {
+        SCOPED_TRACE(testing::Message() << std::fixed << v);
+        EXPECT_EQ(DoubleText(v), WholeNumberText(v));
+    }
+    Random r(21);
+    for (int i = 0; i < 1'000'000; ++i) {
+        // Uniform in the exponent, every other draw below 2^128 where balances live.
+        const double v = std::trunc((r.Value() * 2 - 1) * std::pow(2.0, r.Range(0, i % 2 ? 128 : 1024)));
+        ASSERT_EQ(DoubleText(v), WholeNumberText(v)) << std::fixed << v;
     }
 }
 

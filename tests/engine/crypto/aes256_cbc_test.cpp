@@ -50,6 +50,23 @@ TEST_F(Aes256Cbc, DecryptReportsBadPaddingAndBadLengths) {
     EXPECT_EQ(AsText(*Aes256CbcDecrypt(key, iv, good)), "some value");
 }
 
+TEST_F(Aes256Cbc, CallsWithOtherKeysAndIvsDoNotDisturbEachOther) {
+    // Alternating keys and IVs, and a failure between, give what a lone call gives.
+    const Bytes otherKey(32, 0x5a), otherIv(16, 0xa5);
+    const Bytes plain(40, 0x33);
+    const Bytes first = *Aes256CbcEncrypt(key, iv, plain);
+    const Bytes other = *Aes256CbcEncrypt(otherKey, otherIv, plain);
+    EXPECT_NE(first, other);
+    EXPECT_EQ(*Aes256CbcEncrypt(otherKey, iv, plain), *Aes256CbcEncrypt(otherKey, iv, plain));
+    EXPECT_NE(*Aes256CbcEncrypt(otherKey, iv, plain), other);  // the new IV took
+    EXPECT_FALSE(Aes256CbcDecrypt(otherKey, otherIv, first));   // wrong key: bad padding
+    EXPECT_EQ(*Aes256CbcDecrypt(key, iv, first), plain);
+    EXPECT_EQ(*Aes256CbcDecrypt(otherKey, otherIv, other), plain);
+    EXPECT_EQ(*Aes256CbcEncrypt(key, iv, plain), first);
+    EXPECT_EQ(HexEncode(*Aes256CbcEncrypt(key, iv, AsBytes("0123456789abcdef"))),
+              "349fb8991cc40d57c563ae29883ab46483b312961cae6ff855f5f446db8f299b");
+}
+
 TEST_F(Aes256Cbc, RefusesKeyOrIvOfTheWrongSize) {
     const Bytes shortKey(16, 1);
     EXPECT_FALSE(Aes256CbcEncrypt(shortKey, iv, AsBytes("x")));
