@@ -19,7 +19,9 @@
 #include "engine/core/world.h"
 #include "engine/json/json.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/data_dir.h"
 #include "engine/prefs/prefs.h"
+#include "engine/prefs/sqlite_preference_store.h"
 #include "scenes/scene_catalog.h"
 #include "scenes/scene_index.h"
 #include "scenes/side_mode_table.h"
@@ -175,6 +177,18 @@ struct Totals {
     }
 };
 
+// The totals as the store file holds them, read beside the running store; nothing when the file
+// cannot be read.
+std::optional<Totals> TotalsOnDisk() {
+    std::string reason;
+    auto disk = engine::SqlitePreferenceStore::OpenReadOnly(engine::DataDir() / engine::kPreferenceFileName, &reason);
+    if (!disk) return std::nullopt;
+    auto running = engine::InstallPreferenceStore(std::move(disk));
+    const Totals totals = Totals::Read();
+    engine::InstallPreferenceStore(std::move(running));
+    return totals;
+}
+
 std::string Digits(double d) {
     if (std::trunc(d) == d && std::fabs(d) < 1e15) return std::to_string(static_cast<std::int64_t>(d));
     char buf[64];
@@ -258,6 +272,10 @@ int RunPlay(const Options& options) {
     battle::InGameUIManager* hud = battle::InGameUIManager::instance();
     battle::PlayerState* soldier = world.FindFirst<battle::PlayerState>();
     const Totals after = Totals::Read();
+    // What reached the disk: the same, unless commits keep failing or the store is a stand-in.
+    engine::Prefs().CommitPending();
+    const bool unsaved = engine::Prefs().HasUnsavedChanges();
+    const std::optional<Totals> stored = unsaved ? TotalsOnDisk() : std::optional<Totals>(after);
     const bool died = (soldier && soldier->IsDead()) || gameOver();
     const double earnedCrystal = hud ? after.crystal - hud->firstCrystal : 0;
     auto earned = [&](std::int64_t now, std::int64_t first) { return hud ? now - first : 0; };
@@ -291,15 +309,18 @@ int RunPlay(const Options& options) {
                  {"mission2", text(hud->missionNumText2)}};
     }
     report["hud"] = texts;
-    report["stored"] = {{"crystal", after.crystal},
-                        {"cosmic", after.cosmic},
-                        {"ruby", after.ruby},
-                        {"blueRuby", after.blueRuby},
-                        {"steel", after.steel},
-                        {"mysticTicket", after.mysticTicket},
-                        {"killMonster", after.killMonster},
-                        {"killBoss", after.killBoss},
-                        {"injury", after.injury}};
+    report["stored"] = engine::Json::object();
+    if (stored)
+        report["stored"] = {{"crystal", stored->crystal},
+                            {"cosmic", stored->cosmic},
+                            {"ruby", stored->ruby},
+                            {"blueRuby", stored->blueRuby},
+                            {"steel", stored->steel},
+                            {"mysticTicket", stored->mysticTicket},
+                            {"killMonster", stored->killMonster},
+                            {"killBoss", stored->killBoss},
+                            {"injury", stored->injury}};
+    if (unsaved) report["stored"]["unsaved"] = true;
     report["paused"] = paused;
     engine::Json pools = engine::Json::array();
     bool balanced = true;
@@ -322,9 +343,15 @@ int RunPlay(const Options& options) {
     if (skills) report["skillPresses"] = skills->Presses();
     std::vector<std::string> modeLines;
     if (play.mode && play.mode->report) play.mode->report(world, report, modeLines);
+    // A run whose progress did not reach the disk says so and fails, whatever the battle did.
+    const int status = unsaved ? kUnsavedProgressExitStatus : 0;
+    if (unsaved)
+        std::fprintf(stderr,
+                     "quarnix play: this run's progress is NOT on disk (the store could not be written; see "
+                     "the log); \"stored\" shows what the disk holds\n");
     if (play.json) {
         std::puts(engine::ToCompactJson(report).c_str());
-        return 0;
+        return status;
     }
     const std::string what = play.mode       ? "scene " + request.scene
                              : play.training ? std::string("training room")
@@ -348,18 +375,21 @@ int RunPlay(const Options& options) {
     std::printf("HUD:");
     for (const auto& [name, value] : texts.items())
         std::printf(" %s \"%s\"", name.c_str(), value.get<std::string>().c_str());
-    std::printf(
-        "\nstored: crystal %s, cosmic matter %lld, ruby %lld, blue ruby %lld, titanium %lld, "
-        "mystic stone %lld, monsters killed %d, bosses killed %d, injuries %d\n",
-        Digits(after.crystal).c_str(), static_cast<long long>(after.cosmic),
-        static_cast<long long>(after.ruby), static_cast<long long>(after.blueRuby),
-        static_cast<long long>(after.steel), static_cast<long long>(after.mysticTicket), after.killMonster,
-        after.killBoss, after.injury);
+    if (stored)
+        std::printf(
+            "\nstored: crystal %s, cosmic matter %lld, ruby %lld, blue ruby %lld, titanium %lld, "
+            "mystic stone %lld, monsters killed %d, bosses killed %d, injuries %d%s\n",
+            Digits(stored->crystal).c_str(), static_cast<long long>(stored->cosmic),
+            static_cast<long long>(stored->ruby), static_cast<long long>(stored->blueRuby),
+            static_cast<long long>(stored->steel), static_cast<long long>(stored->mysticTicket),
+            stored->killMonster, stored->killBoss, stored->injury, unsaved ? " (this run is NOT stored)" : "");
+    else
+        std::printf("\nstored: the store file cannot be read; this run is NOT stored\n");
     std::printf("pools: %zu, %s\n", pools.size(), balanced ? "every object accounted for" : "UNBALANCED");
     for (const auto& a : pools)
         if (!a["balanced"].get<bool>()) std::printf("  %s\n", a.dump().c_str());
     for (const std::string& line : modeLines) std::printf("%s\n", line.c_str());
-    return 0;
+    return status;
 }
 
 }  // namespace

@@ -264,7 +264,14 @@ int RunScript(const Options& options) {
     runner.SetBeforeFrame([&network, deliveryLimit] {
         if (!network.DeliverAll(deliveryLimit)) engine::LogWarning("script: a network answer did not arrive");
     });
-    return runner.Run(file.is_open() ? static_cast<std::istream&>(file) : std::cin);
+    const int status = runner.Run(file.is_open() ? static_cast<std::istream&>(file) : std::cin);
+    engine::Prefs().CommitPending();
+    if (engine::Prefs().HasUnsavedChanges()) {
+        std::cerr << "quarnix script: this run's progress is NOT on disk (the store could not be written; see "
+                     "the log)\n";
+        return status == 0 ? kUnsavedProgressExitStatus : status;
+    }
+    return status;
 }
 
 }  // namespace

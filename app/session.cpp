@@ -61,7 +61,9 @@ bool Session::StartLocalServer() {
     if (localServer_) return true;
     if (!engine::CurrentSettings().GetString("web.serverBase", "").empty()) return false;
     services::GameWebServerConfig config;
-    config.documentRoot = GameDataDir() / "www";
+    // A test or a build may serve documents of its own (setting "web.documentRoot").
+    const std::string root = engine::CurrentSettings().GetString("web.documentRoot", "");
+    config.documentRoot = root.empty() ? GameDataDir() / "www" : std::filesystem::path(root);
     config.timePath = engine::CurrentSettings().GetString("web.timeUrl", "/time");
     config.ReadLimitsFromSettings();
     auto server = std::make_unique<services::GameWebServer>(config);

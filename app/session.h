@@ -19,6 +19,8 @@ namespace app {
 
 // The exit status of a command whose data directory another quarnix process is writing.
 inline constexpr int kDataDirBusyExitStatus = 3;
+// The exit status of a run whose progress could not be written to disk.
+inline constexpr int kUnsavedProgressExitStatus = 4;
 
 // What every command sets up before a world runs: the build settings, the data directory (locked
 // for this process) and its preference store, the platform stand-ins and the random seed.

@@ -17,7 +17,9 @@ namespace {
 constexpr const char* kUsage =
     "usage: quarnix support new-key KEYFILE\n"
     "       quarnix support public-key --key KEYFILE\n"
-    "       quarnix support sign --key KEYFILE RECORDFILE\n";
+    "       quarnix support sign --key KEYFILE --player ID --restore-id ID RECORDFILE\n"
+    "  a signed record restores only the player with that game-services id, and each restore id\n"
+    "  is applied once for that player\n";
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "quarnix support: %s\n", message.c_str());
@@ -27,15 +29,18 @@ int Fail(const std::string& message) {
 struct Arguments {
     std::string verb;
     std::string keyFile;
+    std::string player;
+    std::string restoreId;
     std::vector<std::string> files;
 };
 
 std::optional<Arguments> Parse(const std::vector<std::string>& rest) {
     Arguments a;
     for (std::size_t i = 0; i < rest.size(); ++i) {
-        if (rest[i] == "--key") {
+        if (rest[i] == "--key" || rest[i] == "--player" || rest[i] == "--restore-id") {
             if (i + 1 >= rest.size()) return std::nullopt;
-            a.keyFile = rest[++i];
+            std::string& value = rest[i] == "--key" ? a.keyFile : rest[i] == "--player" ? a.player : a.restoreId;
+            value = rest[++i];
         } else if (a.verb.empty()) {
             a.verb = rest[i];
         } else {
@@ -67,7 +72,10 @@ int PublicKey(const std::string& keyFile) {
     return 0;
 }
 
-int Sign(const std::string& keyFile, const std::string& recordFile) {
+int Sign(const std::string& keyFile, const std::string& player, const std::string& restoreId,
+         const std::string& recordFile) {
+    if (!services::IsValidRestoreId(restoreId))
+        return Fail("--restore-id needs 1 to 64 of A-Z, a-z, 0-9, _ and -");
     std::optional<engine::Bytes> seed = ReadKey(keyFile);
     if (!seed) return Fail(keyFile + " is not an Ed25519 private key file");
     std::optional<std::string> record = engine::ReadWholeFile(recordFile);
@@ -79,8 +87,8 @@ int Sign(const std::string& keyFile, const std::string& recordFile) {
     const std::string& type = parsed->_restoreType;
     if (type != "Money" && type != "Init" && type != "Whole")
         return Fail(recordFile + ": _restoreType must be \"Money\", \"Init\" or \"Whole\"");
-    std::optional<std::string> paste = services::SignRestoreRecord(*record, *seed);
-    if (!paste) return Fail("signing failed");
+    std::optional<std::string> paste = services::SignRestoreRecord(*record, player, restoreId, *seed);
+    if (!paste) return Fail("signing failed (is --player one line of text?)");
     std::fwrite(paste->data(), 1, paste->size(), stdout);
     return 0;
 }
@@ -89,8 +97,9 @@ int RunSupport(const Options& options) {
     std::optional<Arguments> a = Parse(options.rest);
     if (a && a->verb == "new-key" && a->files.size() == 1 && a->keyFile.empty()) return NewKey(a->files[0]);
     if (a && a->verb == "public-key" && a->files.empty() && !a->keyFile.empty()) return PublicKey(a->keyFile);
-    if (a && a->verb == "sign" && a->files.size() == 1 && !a->keyFile.empty())
-        return Sign(a->keyFile, a->files[0]);
+    if (a && a->verb == "sign" && a->files.size() == 1 && !a->keyFile.empty() && !a->player.empty() &&
+        !a->restoreId.empty())
+        return Sign(a->keyFile, a->player, a->restoreId, a->files[0]);
     std::fputs(kUsage, stderr);
     return 2;
 }

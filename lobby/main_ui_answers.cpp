@@ -46,6 +46,15 @@ void MainUIManager::OnCreate() {
                 saveSuccessUI();
                 break;
             case CloudStep::SaveFailed:
+                ShowSaveFailReason("");
+                saveFailUI();
+                break;
+            case CloudStep::SaveRefusedUnreadableStore:
+                ShowSaveFailReason(DataManager::isEnglish()
+                                       ? "The progress on this device could not be read, so your cloud save "
+                                         "was kept as it is. Load it to get your progress back."
+                                       : "이 기기의 진행 상황을 읽을 수 없어 클라우드 저장을 그대로 "
+                                         "두었습니다. 불러오기로 진행 상황을 되찾으세요.");
                 saveFailUI();
                 break;
             case CloudStep::Loaded:

@@ -287,6 +287,9 @@ void MainUIManager::saveSuccessUI() {
 void MainUIManager::saveFailUI() {
     SetShown(saveFail, true);
 }
+void MainUIManager::ShowSaveFailReason(const std::string& reason) {
+    if (engine::Text* t = saveFailReason.Get()) t->text = reason;
+}
 void MainUIManager::loadSuccessUI() {
     SetShown(loadSuccess, true);
 }

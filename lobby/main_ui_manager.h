@@ -36,6 +36,8 @@ class MainUIManager : public engine::Behaviour {
         CrtBomberSpdText, CrtBomberRangeText, CrtMedicHealText, CrtMedicDelayText, CrtMedicSpdText;
     ObjectRef saveLoadScreen, saveSuccess, saveFail, loadSuccess, loadFail;
     TextRef saveLoadText;
+    // Why a save was refused, on the save failure panel (empty for a plain failure).
+    TextRef saveFailReason;
 
     // The hub: settings buttons (one of each pair shown), the production models, the
     // natural-crystal display, the tutorial pages, the guide button and the statistics panel.
@@ -105,6 +107,7 @@ class MainUIManager : public engine::Behaviour {
     void HideSaveLoadScreen();
     void saveSuccessUI();
     void saveFailUI();
+    void ShowSaveFailReason(const std::string& reason);
     void loadSuccessUI();
     void loadFailUI();
 

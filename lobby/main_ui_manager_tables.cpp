@@ -83,6 +83,7 @@ const engine::FieldTable& MainUIManager::Fields() {
                                             .Add("CrtMedicDelayText", &MainUIManager::CrtMedicDelayText)
                                             .Add("CrtMedicSpdText", &MainUIManager::CrtMedicSpdText)
                                             .Add("saveLoadText", &MainUIManager::saveLoadText)
+                                            .Add("saveFailReason", &MainUIManager::saveFailReason)
                                             .Add("infoTitle", &MainUIManager::infoTitle)
                                             .Add("infoCrystal", &MainUIManager::infoCrystal)
                                             .Add("infoCosmic", &MainUIManager::infoCosmic)

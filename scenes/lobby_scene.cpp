@@ -249,6 +249,7 @@ class LobbyBuilder {
             CloseButton(*panel);
             *field = panel;
         }
+        Field(ui_->saveFailReason, ui_->saveFail->transform(), "saveFailReason");
     }
 
     void PlayInfo(Transform& canvas) {

@@ -1,6 +1,8 @@
 #include "services/debugging.h"
 
 #include "engine/log.h"
+#include "engine/platform/platform.h"
+#include "engine/services/game_services.h"
 #include "engine/settings/settings.h"
 #include "engine/ui/input_field.h"
 #include "services/game_fetch.h"
@@ -31,12 +33,24 @@ engine::Routine Debugging::CheckNetWork() {
     const engine::WaitUntil fetched = fetch.Wait();
     co_await fetched;
     if (!fetch.Answered() || fetch.Body().empty()) co_return;
-    std::optional<std::string> record = VerifiedRestoreRecord(fetch.Body());
-    if (!record) {
-        engine::LogWarning("Support restore refused: no valid support signature");
+    // A restore is signed for one player: without a signed-in player nothing can be checked.
+    const std::string player = engine::platform::gameServices().PlayerId();
+    if (player.empty()) {
+        engine::LogWarning("Support restore refused: no player is signed in");
         co_return;
     }
-    state::DataManager::Restore(*record);
+    std::optional<SignedRestore> restore = VerifiedRestore(fetch.Body(), player);
+    if (!restore) {
+        engine::LogWarning("Support restore refused: no valid support signature for this player");
+        co_return;
+    }
+    if (IsRestoreApplied(restore->restoreId)) {
+        engine::LogWarning("Support restore refused: " + restore->restoreId + " was applied already");
+        co_return;
+    }
+    // Both written in this frame, so one commit holds the restore and its mark.
+    state::DataManager::Restore(restore->record);
+    MarkRestoreApplied(restore->restoreId);
 }
 
 const engine::MethodTable& Debugging::Methods() const {

@@ -28,6 +28,13 @@ auto WhileAlive(PlayCloudDataManager* self, Fn fn) {
 
 // DataManager's cloud save and load go through the platform's saved game.
 const engine::Subscription answerSave = state::CloudSaveAsked().Subscribe([] {
+    // Progress that could not be read must not replace the good copy in the cloud; a load stays
+    // open so the player can restore from it.
+    if (engine::Prefs().IsFallback()) {
+        engine::LogWarning("Cloud save refused: the progress on this device could not be read; the cloud save is kept");
+        PlayCloudDataManager::ReportSaveFailure(CloudStep::SaveRefusedUnreadableStore);
+        return;
+    }
     PlayCloudDataManager* transport = PlayCloudDataManager::Instance();
     if (!engine::platform::reachability().IsReachable() || !transport) {
         PlayCloudDataManager::ReportSaveFailure();
@@ -94,14 +101,14 @@ void PlayCloudDataManager::ProcessCloudData(const std::optional<std::vector<std:
     loadedData = BytesToString(*cloudData);
 }
 
-void PlayCloudDataManager::ReportSaveFailure() {
+void PlayCloudDataManager::ReportSaveFailure(CloudStep step) {
     auto& prefs = engine::Prefs();
     const int saveKey = prefs.GetInt("saveKey", 0);
     if (saveKey == 1 && DataManager::worldBoss1EnterCount() > 0)
         DataManager::worldBoss1EnterCount(DataManager::worldBoss1EnterCount() - 1);
     else if (saveKey == 2 && DataManager::worldBoss2EnterCount() > 0)
         DataManager::worldBoss2EnterCount(DataManager::worldBoss2EnterCount() - 1);
-    CloudProgress().Raise(CloudStep::SaveFailed);
+    CloudProgress().Raise(step);
 }
 
 void PlayCloudDataManager::SaveToCloud(const std::string& dataToSave) {

@@ -10,6 +10,7 @@
 #include "engine/core/event.h"
 #include "engine/core/scene_instance.h"
 #include "engine/services/game_services.h"
+#include "state/state_events.h"
 
 namespace services {
 
@@ -47,7 +48,7 @@ class PlayCloudDataManager : public engine::Behaviour {
 
     // A save that did not reach the cloud: the overlay hidden, the save failure shown, and the
     // Very Hard entry spent for it (if "saveKey" says so) given back. "saveKey" keeps its value.
-    static void ReportSaveFailure();
+    static void ReportSaveFailure(state::CloudStep step = state::CloudStep::SaveFailed);
 
     // A save made for a Very Hard entry reached the cloud: the world it was made in and the
     // entry's "saveKey" (1: the command ship, 2: the battle roid). The scenes load the arena.

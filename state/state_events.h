@@ -28,6 +28,9 @@ enum class CloudStep {
     Loaded,          // a record was applied: the statistics again, the success panel, the overlay goes
     LoadFailed,      // nothing changed; the overlay goes
     RestoreRefused,  // a second support money restore: the failure panel only
+    // The local store could not be read (the game runs on a stand-in): the save is refused so the
+    // cloud keeps the player's real progress; the failure panel says why.
+    SaveRefusedUnreadableStore,
 };
 engine::Event<CloudStep>& CloudProgress();
 

@@ -36,8 +36,11 @@ Device& device() {
     return GetOrMake<Device>([] { return std::make_unique<LocalDevice>(); });
 }
 GameServices& gameServices() {
-    return GetOrMake<GameServices>(
-        [] { return std::make_unique<LocalGameServices>(LocalGameServicesConfig{DataDir() / "cloud"}); });
+    return GetOrMake<GameServices>([] {
+        LocalGameServicesConfig config{DataDir() / "cloud"};
+        config.playerId = CurrentSettings().GetString("gameServices.playerId", config.playerId);
+        return std::make_unique<LocalGameServices>(config);
+    });
 }
 HttpClient& http() {
     return GetOrMake<HttpClient>(

@@ -15,6 +15,10 @@ using PreferenceValue = std::variant<std::int32_t, std::string>;
 // persistent store falls back to when its file cannot be used.
 class MemoryPreferenceStore final : public PreferenceStore {
   public:
+    MemoryPreferenceStore() = default;
+    // `standsInForFile`: the fallback for a store file that could not be opened.
+    explicit MemoryPreferenceStore(bool standsInForFile) : fallback_(standsInForFile) {}
+
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) const override;
     void SetInt(std::string_view key, std::int32_t value) override;
     std::string GetString(std::string_view key, std::string_view defaultValue) const override;
@@ -24,6 +28,8 @@ class MemoryPreferenceStore final : public PreferenceStore {
     void DeleteAll() override;
     void Save() override {}
     void CommitPending() override {}
+    bool HasUnsavedChanges() const override { return fallback_; }
+    bool IsFallback() const override { return fallback_; }
 
     // The entry of `key`, or null; valid until the next change of the store.
     const PreferenceValue* Find(std::string_view key) const;
@@ -36,6 +42,7 @@ class MemoryPreferenceStore final : public PreferenceStore {
     void Put(std::string_view key, PreferenceValue value);
 
     std::unordered_map<std::string, PreferenceValue, KeyHash, std::equal_to<>> values_;
+    bool fallback_ = false;
 };
 
 }  // namespace engine

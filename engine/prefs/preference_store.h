@@ -25,6 +25,13 @@ class PreferenceStore {
     // Writes what changed since the last call, as one unit. The frame loop calls it at the end of
     // every frame and on scene change and quit.
     virtual void CommitPending() = 0;
+
+    // True while changes could not be written to disk (a commit keeps failing): they are kept in
+    // memory and retried, but a process that ends now loses them.
+    virtual bool HasUnsavedChanges() const { return false; }
+    // True for the in-memory store that stands in for a store file that could not be opened:
+    // nothing written to it is kept, and what it reads is not the player's progress.
+    virtual bool IsFallback() const { return false; }
 };
 
 }  // namespace engine

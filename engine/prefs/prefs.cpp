@@ -30,7 +30,7 @@ std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path
     if (auto store = SqlitePreferenceStore::Open(file, &error)) return store;
     LogError("prefs: cannot use " + file.string() + " (" + error +
              "); progress of this run is kept in memory only and the file is left as it is");
-    return std::make_unique<MemoryPreferenceStore>();
+    return std::make_unique<MemoryPreferenceStore>(true);
 }
 
 }  // namespace engine

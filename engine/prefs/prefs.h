@@ -15,7 +15,8 @@ std::unique_ptr<PreferenceStore> InstallPreferenceStore(std::unique_ptr<Preferen
 
 inline constexpr const char* kPreferenceFileName = "prefs.sqlite";
 // The SQLite store in `dataDir`. When the file cannot be used the reason is logged once and an
-// in-memory store is returned, so the game still runs (its progress is then not kept).
+// in-memory fallback store is returned (IsFallback), so the game still runs; its progress is then
+// not kept, and the file is left untouched for the player to recover.
 std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path& dataDir);
 
 }  // namespace engine

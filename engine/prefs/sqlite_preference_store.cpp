@@ -51,6 +51,23 @@ void UseWriteAheadLog(sqlite3* db) {
 }
 }  // namespace
 
+namespace {
+
+// Whether the schema holds the named table (any table at all for a null name); false when the
+// schema cannot be read, so the caller's own read reports the reason.
+bool HasTable(sqlite3* db, const char* name) {
+    sqlite3_stmt* stmt = nullptr;
+    const char* sql = name ? "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?1"
+                           : "SELECT 1 FROM sqlite_master WHERE type='table'";
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) return true;
+    if (name) sqlite3_bind_text(stmt, 1, name, -1, SQLITE_STATIC);
+    const int rc = sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+    return rc != SQLITE_DONE;
+}
+
+}  // namespace
+
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::filesystem::path& file,
                                                                    std::string* error) {
     std::string ignored;
@@ -110,6 +127,11 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::OpenReadOnly(const std::
         *error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close_v2(db);
         return nullptr;
+    }
+    // A game killed while it made the file leaves a database without the table: nothing stored yet.
+    if (!HasTable(db, "prefs") && !HasTable(db, nullptr)) {
+        sqlite3_close_v2(db);
+        return std::make_unique<MemoryPreferenceStore>();
     }
     std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(db));
     if (!store->Prepare(error) || !store->Load(error)) return nullptr;

@@ -42,6 +42,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
     // A failed commit (disk full, file locked by another process) is logged once and retried with
     // the next call; nothing is dropped.
     void CommitPending() override;
+    bool HasUnsavedChanges() const override { return commitFailing_ && (clearAll_ || !dirtyKeys_.empty()); }
 
   private:
     struct Statement;

@@ -53,6 +53,8 @@ class GameServices {
 
     virtual void SignIn(SignInCallback onDone) = 0;
     virtual bool IsSignedIn() const = 0;
+    // The signed-in player's id on the platform; empty while nobody is signed in.
+    virtual std::string PlayerId() const { return {}; }
 
     // Progress in percent, 100 for complete.
     virtual void ReportAchievementProgress(const std::string& achievementId, double progress,

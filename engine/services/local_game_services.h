@@ -25,6 +25,8 @@ struct LocalGameServicesConfig {
     // Where the saved games, achievements and scores are kept between runs (the data directory's cloud/).
     std::filesystem::path stateDirectory;
     bool signInSucceeds = true;
+    // The account this machine plays as (setting "gameServices.playerId").
+    std::string playerId = "local-player";
 };
 
 // The platform as it is on this machine: a local stand-in that keeps its state in files, so a game
@@ -36,6 +38,7 @@ class LocalGameServices : public GameServices {
 
     void SignIn(SignInCallback onDone) override;
     bool IsSignedIn() const override { return state_->signedIn; }
+    std::string PlayerId() const override { return IsSignedIn() ? config_.playerId : std::string(); }
     void ReportAchievementProgress(const std::string& achievementId, double progress,
                                    ReportCallback onDone) override;
     void ReportLeaderboardScore(const std::string& leaderboardId, std::int64_t score,

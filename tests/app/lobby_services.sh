@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The lobby's online services end to end through `quarnix script`, against the game's own web
 # server and its documents: coupons, the rewarded ad, the running events, and the support panel
-# restoring the signed sample pastes (the switch opened through a settings file of the test's own).
+# restoring the signed sample pastes (the switch, the support key and the served pastes set through
+# a settings file of the test's own).
 set -uo pipefail
 quarnix=$1
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
@@ -52,9 +53,20 @@ SCRIPT
 output services "cosmic: 520"
 output services "earnCosmic: 520"
 
-# The served switch document reads "OFF"; a build whose switch text is that opens the panel.
-sed 's/"support.switchText": "Q"/"support.switchText": "OFF"/' "$source_dir/data/settings.json" >"$work/settings.json"
+# The served switch document reads "OFF"; a build whose switch text is that opens the panel. The
+# sample pastes are signed for the local player with the tests' own key, served beside the game's
+# documents.
+pastes=$source_dir/tests/services/support_pastes
+cp -r "$source_dir/data/www" "$work/www"
+mkdir -p "$work/www/paste"
+cp "$pastes"/sample-*.txt "$work/www/paste/"
+key=$(head -n 1 "$pastes/support-test-key.pub")
+sed -e 's/"support.switchText": "Q"/"support.switchText": "OFF"/' \
+    -e "s|^{|{\n    \"support.publicKey\": \"$key\",\n    \"web.documentRoot\": \"$work/www\",|" \
+    "$source_dir/data/settings.json" >"$work/settings.json"
 session support --settings "$work/settings.json" <<'SCRIPT'
+load title
+wait 10 frames
 load lobby
 press Canvas/debugOpen
 wait 5 frames
@@ -76,7 +88,15 @@ pref restored
 press Canvas/loadSuccess/closeBtn
 press Canvas/supportPanel/ok
 wait 5 frames
-expect-shown Canvas/loadFail
+expect-hidden Canvas/loadFail
+property crystal
+type Canvas/supportPanel/inputText sample-init
+press Canvas/supportPanel/ok
+wait 5 frames
+pref restored
+type Canvas/supportPanel/inputText sample-money
+press Canvas/supportPanel/ok
+wait 5 frames
 property crystal
 type Canvas/supportPanel/inputText sample-init
 press Canvas/supportPanel/ok
@@ -94,6 +114,8 @@ output support "restored: 1"
 output support "restored: 0"
 output support "crystal: 5000000"
 output support "ownArmor: true"
+grep -q "Support restore refused: sample-money was applied already" "$work/support.err" && passed=$((passed + 1)) ||
+    { failed=$((failed + 1)); echo "FAIL: a paste applied once was applied again"; }
 grep -q "Support restore refused: no valid support signature" "$work/support.err" && passed=$((passed + 1)) ||
     { failed=$((failed + 1)); echo "FAIL: the unsigned paste was not refused"; }
 grep -q "Support restore: not a paste id" "$work/support.err" && passed=$((passed + 1)) ||

@@ -5,10 +5,10 @@
 set -uo pipefail
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 programs=(
-  "bash bash" "sed sed" "grep grep" "awk mawk" "flock util-linux"
+  "bash bash" "sed sed" "grep grep" "flock util-linux"
   "mktemp coreutils" "md5sum coreutils" "stat coreutils" "base64 coreutils" "cut coreutils"
   "head coreutils" "tail coreutils" "seq coreutils" "wc coreutils" "ls coreutils" "timeout coreutils"
-  "curl curl" "openssl openssl"
+  "curl curl" "openssl openssl" "sqlite3 sqlite3" "awk mawk" "paste coreutils" "sleep coreutils" "mkfifo coreutils"
 )
 listed=$(sed -n '/^packages=(/,/^)/p' "$source_dir/scripts/setup" | tr -s ' \n' '\n')
 passed=0

@@ -77,6 +77,7 @@ TEST_F(ServicePanels, TheSupportPanelOpensOnTheSwitchAndRestoresASignedPaste) {
     const engine::Bytes seed = engine::Ed25519NewSeed().value();
     Settings(R"({"support.publicKey": ")" + engine::Base64Encode(engine::Ed25519PublicKey(seed).value()) +
              R"("})");
+    SignIn();  // a restore is signed for the signed-in player
     BuildSupportPanel(world, *canvas);
     http->SetAnswer(At("/support.txt"), 200, "OFF");
     ASSERT_TRUE(ui.Press("Canvas/debugOpen"));
@@ -91,7 +92,7 @@ TEST_F(ServicePanels, TheSupportPanelOpensOnTheSwitchAndRestoresASignedPaste) {
     grant._ruby = 44;
     grant._restoreType = "Money";
     http->SetAnswer(At("/paste/ticket-7.txt"), 200,
-                    services::SignRestoreRecord(state::RecordToText(grant), seed).value());
+                    services::SignRestoreRecord(state::RecordToText(grant), "local-player", "ticket-7", seed).value());
     ASSERT_TRUE(ui.Type("Canvas/supportPanel/inputText", "ticket-7"));
     ASSERT_TRUE(ui.Press("Canvas/supportPanel/ok"));
     Frames(3);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/prefs/memory_preference_store.h"
+#include "engine/ui/text.h"
+
 #include "engine/prefs/prefs.h"
 #include "state/data_json.h"
 #include "tests/state/cloud_fixture.h"
@@ -116,6 +119,30 @@ TEST_F(CloudSaveTest, EveryFailedSaveShowsTheFailureAndGivesTheEntryBack) {
             }
         }
     }
+}
+
+TEST_F(CloudSaveTest, ProgressThatCouldNotBeReadNeverReplacesTheCloudSave) {
+    SignIn();
+    DataManager::crystal(777);
+    Save();
+    Frames(3);
+    const std::optional<std::string> good = CloudText();
+    ASSERT_TRUE(good);
+    // The next run cannot read its store and plays on a stand-in at the defaults.
+    auto readable = engine::InstallPreferenceStore(std::make_unique<engine::MemoryPreferenceStore>(true));
+    DataManager::isEnglish(true);
+    lobby->saveFailReason = world.CreateObject("saveFailReason")->AddComponent<engine::Text>();
+    HidePanels();
+    Save();
+    Frames(3);
+    EXPECT_TRUE(Shown(lobby->saveFail));
+    EXPECT_FALSE(OverlayShown());
+    EXPECT_NE(lobby->saveFailReason->text.find("cloud save was kept"), std::string::npos);
+    EXPECT_EQ(CloudText(), good);
+    Load();  // the load stays open: the player restores from the cloud
+    Frames(4);
+    EXPECT_TRUE(Shown(lobby->loadSuccess));
+    EXPECT_EQ(DataManager::crystal(), 777.0);
 }
 
 TEST_F(CloudSaveTest, ASaveMadeInOneRunLoadsInTheNext) {

@@ -28,7 +28,10 @@ std::string PublicKeyBase64(const engine::Bytes& seed) {
 
 class SupportTest : public testing::WebFixture {
   protected:
-    SupportTest() { Settings(R"({"support.publicKey": ")" + PublicKeyBase64(kSeed) + R"("})"); }
+    SupportTest() {
+        Settings(R"({"support.publicKey": ")" + PublicKeyBase64(kSeed) + R"("})");
+        SignIn();
+    }
 
     // A support record granting 1000 crystals.
     static std::string MoneyRecord() {
@@ -38,7 +41,11 @@ class SupportTest : public testing::WebFixture {
         r._restoreType = "Money";
         return state::RecordToText(r);
     }
-    static std::string Signed(const std::string& record) { return SignRestoreRecord(record, kSeed).value(); }
+    // Signed for the local player under a restore id of its own.
+    std::string Signed(const std::string& record, const std::string& player = "local-player") {
+        return SignRestoreRecord(record, player, "ticket-" + std::to_string(++restoreIds_), kSeed).value();
+    }
+    int restoreIds_ = 0;
 
     // Types the id and confirms; runs until the download is over.
     void RestoreFrom(const std::string& pasteId) {
@@ -58,8 +65,14 @@ TEST_F(SupportTest, ASignedRestoreIsAppliedAndAnUnsignedOrTamperedOneIsNot) {
     const std::string good = Signed(record);
     std::string tampered = good;
     tampered.replace(tampered.find("1000.0"), 6, "9000.0");
-    const std::string otherKey = SignRestoreRecord(record, engine::Ed25519NewSeed().value()).value();
+    const std::string otherKey =
+        SignRestoreRecord(record, "local-player", "ticket-x", engine::Ed25519NewSeed().value()).value();
     const std::string firstLine = good.substr(0, good.find('\n'));
+    // The first line of the old format, whose signature covered the record alone.
+    const std::string oldFormat =
+        "QXSIG1 " + engine::Base64Encode(engine::Ed25519Sign(kSeed, engine::AsBytes(record)).value()) + "\n" + record;
+    std::string otherId = good;
+    otherId.replace(otherId.find("ticket-"), 8, "ticket-0");
     struct Case {
         const char* what;
         std::string paste;
@@ -70,11 +83,14 @@ TEST_F(SupportTest, ASignedRestoreIsAppliedAndAnUnsignedOrTamperedOneIsNot) {
         {"tampered record", tampered, false},
         {"another key", otherKey, false},
         {"signature line only", firstLine, false},
-        {"signature not Base64", "QXSIG1 ****\n" + record, false},
-        {"other tag", "QXSIG2" + good.substr(6), false},
+        {"signature not Base64", "QXSIG2 ticket-9 ****\n" + record, false},
+        {"old format", oldFormat, false},
+        {"restore id changed", otherId, false},
+        {"signed for another player", Signed(record, "someone-else"), false},
         {"blank after the record", good + "\n", false},
         {"CR LF after the signature line", firstLine + "\r\n" + record, true},
-        {"signed", good, true},
+        {"the same restore again", good, false},
+        {"signed", Signed(record), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -84,6 +100,16 @@ TEST_F(SupportTest, ASignedRestoreIsAppliedAndAnUnsignedOrTamperedOneIsNot) {
         RestoreFrom("paste1");
         EXPECT_EQ(DataManager::crystal(), c.applied ? 1005.0 : 5.0);
     }
+}
+
+TEST_F(SupportTest, ARestoreNeedsASignedInPlayer) {
+    NewRun();  // a new run that has not signed in yet
+    Publish("paste1", Signed(MoneyRecord()));
+    RestoreFrom("paste1");
+    EXPECT_EQ(DataManager::crystal(), 1000.0);
+    SignIn();
+    RestoreFrom("paste1");
+    EXPECT_EQ(DataManager::crystal(), 2000.0);
 }
 
 TEST_F(SupportTest, WithoutAPublicKeyEveryRestoreIsRefused) {

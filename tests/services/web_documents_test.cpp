@@ -33,16 +33,27 @@ TEST_F(WebDocuments, TheVersionIsTheRunningOneAndNoEventRaisesAnything) {
     EXPECT_NE(Document("support.txt"), engine::CurrentSettings().GetString("support.switchText", "Q"));
 }
 
-TEST_F(WebDocuments, SamplePastesAreSignedRestoreRecords) {
+TEST_F(WebDocuments, TheShippedSettingsAcceptNoRestore) {
+    EXPECT_FALSE(SupportPublicKey()) << "a build sets its own support key";
+}
+
+TEST_F(WebDocuments, TheTestsSamplePastesAreRestoresForTheLocalPlayer) {
+    const std::filesystem::path dir = std::filesystem::path(QUARNIX_SOURCE_DIR) / "tests/services/support_pastes";
+    const std::string key = engine::ReadWholeFile(dir / "support-test-key.pub").value_or("");
+    engine::InstallSettings(engine::Settings::FromText(
+        R"({"support.publicKey": ")" + key.substr(0, key.find('\n')) + R"("})", "test"));
     for (const char* name : {"sample-money", "sample-init", "sample-whole"}) {
         SCOPED_TRACE(name);
-        auto record = VerifiedRestoreRecord(Document(std::string("paste/") + name + ".txt"));
-        ASSERT_TRUE(record);
-        auto parsed = state::ReadRecord(*record);
+        const std::string paste = engine::ReadWholeFile(dir / (std::string(name) + ".txt")).value_or("");
+        auto restore = VerifiedRestore(paste, "local-player");
+        ASSERT_TRUE(restore);
+        EXPECT_EQ(restore->restoreId, name);
+        auto parsed = state::ReadRecord(restore->record);
         ASSERT_TRUE(parsed);
         EXPECT_FALSE(parsed->_restoreType.empty());
+        EXPECT_FALSE(VerifiedRestore(paste, "another-player"));
     }
-    EXPECT_FALSE(VerifiedRestoreRecord(Document("paste/sample-unsigned.txt")));
+    EXPECT_FALSE(VerifiedRestore(engine::ReadWholeFile(dir / "sample-unsigned.txt").value_or(""), "local-player"));
 }
 
 }  // namespace

@@ -163,10 +163,12 @@ TEST_F(SqlitePreferenceStoreTest, FailedCommitIsLoggedOnceAndRetriedWithNothingL
     store->CommitPending();
     EXPECT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(store->GetInt("c", 0), 3);  // memory carries on meanwhile
+    EXPECT_TRUE(store->HasUnsavedChanges());
 
     ASSERT_TRUE(other.Execute("COMMIT"));
     store->CommitPending();
     EXPECT_EQ(other.FirstText("SELECT group_concat(key) FROM prefs"), "c");
+    EXPECT_FALSE(store->HasUnsavedChanges());
 }
 
 TEST_F(SqlitePreferenceStoreTest, RowsWithoutAValidValueReadAsAbsent) {
@@ -199,6 +201,8 @@ TEST_F(SqlitePreferenceStoreTest, UnusableFileFallsBackToMemoryAndIsLeftAlone) {
     ASSERT_TRUE(store);
     EXPECT_EQ(log.Lines().size(), 1u);
     EXPECT_TRUE(log.Contains("kept in memory only"));
+    EXPECT_TRUE(store->IsFallback());
+    EXPECT_TRUE(store->HasUnsavedChanges()) << "nothing of a fallback store reaches the disk";
     store->SetInt("still works", 5);
     store->Save();
     EXPECT_EQ(store->GetInt("still works", 0), 5);
