@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component_types.h"
@@ -9,16 +10,18 @@
 namespace scenes {
 namespace {
 
-// The frame both world-boss entry panels share, after their drop items.
+// The frame both world-boss entry panels share, after their drop items: the panel's title is its
+// boss's name, its enter button carries the enter caption.
 std::vector<AuthoredText> PanelFrame(const char* bossName) {
-    return {{"boostTitle", "*", "보상 부스트"}, {"boostExp", "*", "미지의 돌 사용"},
-            {"least", "*", "최소 입장 조건"},   {"bossName", "*", bossName},
-            {"enter", "*", "입장"},             {"clearNum", "*", "클리어 횟수"}};
+    return {{"boostTitle", "boostPanel", "보상 부스트"}, {"boostExp", "boostPanel", "미지의 돌 사용"},
+            {"least", "", "최소 입장 조건"},            {"bossName", "", bossName, false, "title"},
+            {"enter", "LoadScene", "입장"},             {"clearNum", "", "클리어 횟수"}};
 }
 
-std::vector<AuthoredText> Owned(std::initializer_list<const char*> roles) {
+// The owned marks, under the panel's names for them.
+std::vector<AuthoredText> Owned(std::initializer_list<std::pair<const char*, const char*>> marks) {
     std::vector<AuthoredText> texts;
-    for (const char* role : roles) texts.push_back({role, "*", "보유중"});
+    for (auto [role, mark] : marks) texts.push_back({role, "*", "보유중", false, {}, mark});
     return texts;
 }
 
@@ -28,37 +31,47 @@ std::vector<AuthoredText> Owned(std::initializer_list<const char*> roles) {
 const std::vector<AuthoredText>& CommandShipPanelTexts() {
     static const std::vector<AuthoredText> texts = [] {
         std::vector<AuthoredText> t = {
-            {"canGetItem", "*", "획득 가능 아이템"},
-            {"ampTitle", "*", "증폭기"},
-            {"ampExp", "*", "추가 공격력+500000"},
-            {"gunTitle", "*", "강화 소총"},
-            {"gunExp", "*", "공격 딜레이 -0.1"},
-            {"armorTitle", "*", "방탄복"},
-            {"armorExp", "*", "추가 방어력 +50000"},
-            {"bootsTitle", "*", "개량 부츠"},
-            {"bootsExp", "*", "이동 속도 +2"},
-            {"rifleTitle", "*", "지휘관 소총"},
-            {"rifleExp", "*", "추가 공격력+1000000"},
-            {"pistolTitle", "*", "지휘관 권총"},
-            {"pistolExp", "*", "치명타 데미지 +3000%"},
-            {"tankPartsTitle", "*", "전투 차량 부품"},
-            {"tankPartsExp", "*", "차량 딜레이 -0.2"},
-            {"lightBombTitle", "*", "경량 폭탄"},
-            {"lightBombExp", "*", "폭격 딜레이 -1.0"},
-            {"genHelmetTitle", "*", "장군 헬멧"},
-            {"genHelmetExp", "*", "일반 몬스터 사냥 시 미지의 돌 획득량 200% 증가"},
-            {"genSuitTitle", "*", "장군 슈트"},
-            {"genSuitExp", "*", "받는 모든 피해 20% 감소"},
-            {"genRifleTitle", "*", "장군 소총"},
-            {"genRifleExp", "*", "추가 치명타 데미지 +100000%"},
+            {"canGetItem", "dropItems", "획득 가능 아이템"},
+            {"ampTitle", "dropItems", "증폭기"},
+            {"ampExp", "dropItems", "추가 공격력+500000"},
+            {"gunTitle", "dropItems", "강화 소총"},
+            {"gunExp", "dropItems", "공격 딜레이 -0.1"},
+            {"armorTitle", "dropItems", "방탄복"},
+            {"armorExp", "dropItems", "추가 방어력 +50000"},
+            {"bootsTitle", "dropItems", "개량 부츠"},
+            {"bootsExp", "dropItems", "이동 속도 +2"},
+            {"rifleTitle", "dropItems", "지휘관 소총"},
+            {"rifleExp", "dropItems", "추가 공격력+1000000"},
+            {"pistolTitle", "dropItems", "지휘관 권총"},
+            {"pistolExp", "dropItems", "치명타 데미지 +3000%"},
+            {"tankPartsTitle", "dropItems", "전투 차량 부품"},
+            {"tankPartsExp", "dropItems", "차량 딜레이 -0.2"},
+            {"lightBombTitle", "dropItems", "경량 폭탄"},
+            {"lightBombExp", "dropItems", "폭격 딜레이 -1.0"},
+            {"genHelmetTitle", "dropItems", "장군 헬멧"},
+            {"genHelmetExp", "dropItems", "일반 몬스터 사냥 시 미지의 돌 획득량 200% 증가"},
+            {"genSuitTitle", "dropItems", "장군 슈트"},
+            {"genSuitExp", "dropItems", "받는 모든 피해 20% 감소"},
+            {"genRifleTitle", "dropItems", "장군 소총"},
+            {"genRifleExp", "dropItems", "추가 치명타 데미지 +100000%"},
         };
-        for (auto& e : Owned({"ownAmp", "ownGun", "ownBoots", "ownArmor", "ownRifle", "ownPistol", "ownTankParts",
-                              "ownLightBomb", "ownHelmet", "ownGenSuit", "ownGenRifle"}))
+        for (auto& e : Owned({{"ownAmp", "owningAmp"},
+                              {"ownGun", "owningGun"},
+                              {"ownBoots", "owningBoots"},
+                              {"ownArmor", "owningSuit"},
+                              {"ownRifle", "owningRifle"},
+                              {"ownPistol", "owningPistol"},
+                              {"ownTankParts", "owningTankParts"},
+                              {"ownLightBomb", "owningLightBomb"},
+                              {"ownHelmet", "ownGeneralHelmet"},
+                              {"ownGenSuit", "ownGeneralSuit"},
+                              {"ownGenRifle", "ownGeneralRifle"}}))
             t.push_back(e);
         for (auto& e : PanelFrame("커맨드쉽")) t.push_back(e);
-        t.push_back({"CantEnter", "*", "입장 불가"});
-        t.push_back({"CantEnterMessage", "*", "조건을 충족하지 못했습니다."});
-        t.push_back({"cantconfirm", "*", "확인"});
+        // The refusal dialog: its title, its message (the dialog's own text) and its close caption.
+        t.push_back({"CantEnter", "CantEnterMessage", "입장 불가"});
+        t.push_back({"CantEnterMessage", "CantEnterMessage", "조건을 충족하지 못했습니다.", false, "text"});
+        t.push_back({"cantconfirm", "CantEnterMessage/closeBtn", "확인"});
         t.push_back({"SetDifficulty", "*", "난이도"});
         return t;
     }();
@@ -68,32 +81,40 @@ const std::vector<AuthoredText>& CommandShipPanelTexts() {
 const std::vector<AuthoredText>& BattleRoidPanelTexts() {
     static const std::vector<AuthoredText> texts = [] {
         std::vector<AuthoredText> t = {
-            {"canGetItem", "*", "획득 가능 아이템"},
-            {"droneAmpTitle", "*", "드론 증폭기"},
-            {"droneAmpExp", "*", "모든 드론 데미지 30% 증가"},
-            {"mechBootsTitle", "*", "메카 부츠"},
-            {"mechBootsExp", "*", "모든 드론 이동 속도 +2"},
-            {"mechSuitTitle", "*", "메카 아머"},
-            {"mechSuitExp", "*", "추가 방어력 +1,000,000"},
-            {"missileBojoTitle", "*", "미사일 장치"},
-            {"missileBojoExp", "*", "폭격 범위 +3"},
-            {"mechPistolTitle", "*", "메카 권총"},
-            {"mechPistolExp", "*", "치명타 데미지 7% 증가 (아이템 제외)"},
-            {"mechRifleTitle", "*", "메카 소총"},
-            {"mechRifleExp", "*", "추가 공격력 + 10% (아이템 제외)"},
-            {"droneBojoTitle", "*", "공중 드론 부품"},
-            {"droneBojoExp", "*", "공중 드론 데미지 20% 증가, 공격 딜레이 -0.01"},
-            {"blueRubyTitle", "*", "블루 루비"},
-            {"blueRubyExp", "*", "개발에 쓰이는 특수 자원"},
-            {"PlasmaHelmetTitle", "*", "플라즈마 헬멧"},
-            {"PlasmaHelmetExp", "*", "일반 몬스터 사냥 시 외계물질 획득량 300% 증가"},
-            {"PlasmaSuitTitle", "*", "플라즈마 슈트"},
-            {"PlasmaSuitExp", "*", "모든 드론 공격력 200 % 증가"},
-            {"PlasmaRifleTitle", "*", "플라즈마 소총"},
-            {"PlasmaRifleExp", "*", "추가 치명타 데미지 +300000%"},
+            {"canGetItem", "dropItems", "획득 가능 아이템"},
+            {"droneAmpTitle", "dropItems", "드론 증폭기"},
+            {"droneAmpExp", "dropItems", "모든 드론 데미지 30% 증가"},
+            {"mechBootsTitle", "dropItems", "메카 부츠"},
+            {"mechBootsExp", "dropItems", "모든 드론 이동 속도 +2"},
+            {"mechSuitTitle", "dropItems", "메카 아머"},
+            {"mechSuitExp", "dropItems", "추가 방어력 +1,000,000"},
+            {"missileBojoTitle", "dropItems", "미사일 장치"},
+            {"missileBojoExp", "dropItems", "폭격 범위 +3"},
+            {"mechPistolTitle", "dropItems", "메카 권총"},
+            {"mechPistolExp", "dropItems", "치명타 데미지 7% 증가 (아이템 제외)"},
+            {"mechRifleTitle", "dropItems", "메카 소총"},
+            {"mechRifleExp", "dropItems", "추가 공격력 + 10% (아이템 제외)"},
+            {"droneBojoTitle", "dropItems", "공중 드론 부품"},
+            {"droneBojoExp", "dropItems", "공중 드론 데미지 20% 증가, 공격 딜레이 -0.01"},
+            {"blueRubyTitle", "dropItems", "블루 루비"},
+            {"blueRubyExp", "dropItems", "개발에 쓰이는 특수 자원"},
+            {"PlasmaHelmetTitle", "dropItems", "플라즈마 헬멧"},
+            {"PlasmaHelmetExp", "dropItems", "일반 몬스터 사냥 시 외계물질 획득량 300% 증가"},
+            {"PlasmaSuitTitle", "dropItems", "플라즈마 슈트"},
+            {"PlasmaSuitExp", "dropItems", "모든 드론 공격력 200 % 증가"},
+            {"PlasmaRifleTitle", "dropItems", "플라즈마 소총"},
+            {"PlasmaRifleExp", "dropItems", "추가 치명타 데미지 +300000%"},
         };
-        for (auto& e : Owned({"ownDroneAmp", "ownMechBoots", "ownMechSuit", "ownMissileBojo", "ownMechPistol",
-                              "ownMechRifle", "ownDroneBojo", "ownPlasmaHelmet", "ownPlasmaSuit", "ownPlasmaRifle"}))
+        for (auto& e : Owned({{"ownDroneAmp", "owningDroneAMp"},
+                              {"ownMechBoots", "owningMechBoots"},
+                              {"ownMechSuit", "owningMechSuit"},
+                              {"ownMissileBojo", "owningMissile"},
+                              {"ownMechPistol", "owningMechPistol"},
+                              {"ownMechRifle", "owningMechRifle"},
+                              {"ownDroneBojo", "owningDroneBojo"},
+                              {"ownPlasmaHelmet", "ownPlasmaHelmet"},
+                              {"ownPlasmaSuit", "ownPlasmaSuit"},
+                              {"ownPlasmaRifle", "ownPlasmaRifle"}}))
             t.push_back(e);
         for (auto& e : PanelFrame("배틀로이드")) t.push_back(e);
         t.push_back({"SetDifficulty", "*", "난이도"});

@@ -28,17 +28,17 @@ const AuthoredText kLobby[] = {
 
     {"lab", "labMenu", "연구소", false, "text"},
     {"develop", "upgradeMenu", "능력치 강화", false, "text"},
-    {"worldBoss", "*", "월드 보스", true},
+    {"worldBoss", "worldBossMenus", "월드 보스"},
     {"item", "specialItemMenu", "특수 개발", false, "text"},
     {"skillMenu", "skillMenu", "스킬 연구소", false, "text"},
     {"missionMenu", "missionMenu", "미션", false, "text"},
     {"dailyReward", "dailyRewardMenu", "일일 보상", false, "text"},
 
-    {"baseText", "baseBtn", "코린 기지", true},
-    {"baseTitle", "BaseEntryPanel", "코린 기지", true},
-    {"baseExp", "BaseEntryPanel", "기지를 강화하고 방어하세요", true},
-    {"baseGo", "BaseEntryPanel/baseGo", "이동", true, "text"},
-    {"baseCancel", "BaseEntryPanel/baseCancel", "취소", true, "text"},
+    {"baseText", "*", "코린 기지", true},
+    {"baseTitle", "*", "코린 기지", true},
+    {"baseExp", "*", "기지를 강화하고 방어하세요", true},
+    {"baseGo", "*", "이동", true},
+    {"baseCancel", "*", "취소", true},
 
     {"Destination", "MapView", "목적지"},
     // map1 to map20 are the stage buttons' names (see below).

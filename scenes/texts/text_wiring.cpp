@@ -36,11 +36,39 @@ engine::Text* FindText(engine::Transform& under, std::string_view name) {
     return nullptr;
 }
 
+engine::Text* NewElement(engine::World& world, engine::Transform& parent, const AuthoredText& element) {
+    engine::Object* o = world.CreateObject(element.role, &parent);
+    o->AddComponent<engine::RectTransform>();
+    auto* text = o->AddComponent<engine::Text>();
+    text->text = element.korean;
+    return text;
+}
+
+engine::Transform* FindNamed(engine::Transform& under, std::string_view name) {
+    for (engine::Transform* child : under.Children()) {
+        if (child->object().Name() == name) return child;
+        if (engine::Transform* deeper = FindNamed(*child, name)) return deeper;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 engine::Text* AuthoredElement(engine::World& world, engine::Transform& root, const AuthoredText& element) {
     if (element.parent == "*") {
         if (engine::Text* text = FindText(root, element.role)) return text;
+        if (!element.sharedWith.empty())
+            if (engine::Text* text = FindText(root, element.sharedWith)) return text;
+        // A widget of the role's name without a text of its own: its caption is the element,
+        // the child "text" it carries or else a new one.
+        if (engine::Transform* widget = FindNamed(root, element.role)) {
+            if (engine::Transform* caption = widget->Find("text"))
+                if (auto* text = caption->object().GetComponent<engine::Text>()) {
+                    caption->object().SetName(element.role);
+                    return text;
+                }
+            return NewElement(world, *widget, element);
+        }
         if (element.inPanel) return nullptr;
     }
     engine::Transform* parent =
@@ -60,11 +88,7 @@ engine::Text* AuthoredElement(engine::World& world, engine::Transform& root, con
                 return text;
             }
     }
-    engine::Object* o = world.CreateObject(element.role, parent);
-    o->AddComponent<engine::RectTransform>();
-    auto* text = o->AddComponent<engine::Text>();
-    text->text = element.korean;
-    return text;
+    return NewElement(world, *parent, element);
 }
 
 void WireTexts(texts::TextClass& textClass, engine::Transform& root, std::span<const AuthoredText> elements) {

@@ -19,7 +19,8 @@ struct AuthoredText {
     std::string role;
     // The path of its parent under the screen's root ("" for the root itself). "*" for an element
     // that the screen's part authors wherever it stands: the first text of the role's name under
-    // the root, else a new one on the root (none when `inPanel`).
+    // the root, else the caption of a widget of that name (its child "text", or a new one), else
+    // a new one on the root (none when `inPanel`).
     std::string parent;
     std::string korean;
     // The parent is a panel another part of the screen builds: while the scene lacks it, the

@@ -36,6 +36,12 @@ set crtBattleRoidDifficulty 0
 load boss2
 expect InGameLanguage.bossDifficulty Normal
 expect InGameLanguage.Bossname Battle Roid
+load base
+expect BaseLanguage.blueTowerTitle "Blue ruby ​​miner"
+expect BaseLanguage.defenceBtn Defenece
+expect BaseLanguage.cantEnterOk Ok
+expect BaseLanguage.enterConditionStat "HP : 1,000,000,000\nATK : 200,000\nDEF : 50,000"
+expect InGameLanguage.menuTitle MENU
 load trainning
 expect TrainningRoomLanguage.highDps Highest DPS
 expect InGameLanguage.quickLobby Lobby
@@ -62,6 +68,14 @@ expect SkillLanguage.maxTurretCool Max : 30s
 press Canvas/bossDic
 expect DictionaryLanguage.boss10 Scolpion King
 expect DictionaryLanguage.Title Dictionary
+press Canvas/worldBossMenu
+expect WorldBossLanguage.genHelmetTitle General Helemt
+expect WorldBossLanguage.ownArmor Owned
+expect WorldBossLanguage.bossName Command Ship
+press Canvas/worldBoss2Menu
+expect WorldBoss2Language.PlasmaRifleTitle PlasmaRifle Rifle
+expect Language.unknownLeastStat "HP : 400,000,000\nATK : 100,000\nDEF : 25,000"
+expect Language.baseText Korrin Base
 press Canvas/trainMenu
 expect Language.trainExp A space for checking drones, measuring damage and practicing control
 SCRIPT
@@ -75,6 +89,9 @@ set crtBattleRoidDifficulty 1
 load boss2
 expect InGameLanguage.bossDifficulty Hard
 expect InGameLanguage.menuTitle 메뉴
+load base
+expect BaseLanguage.cosmicStationTitle 외계물질 공장
+expect BaseLanguage.defenceBtn 방어
 load trainning
 expect TrainningRoomLanguage.highDps 최고 초당 데미지
 load lobby
@@ -91,6 +108,9 @@ press Canvas/skillMenu
 expect SkillLanguage.bombBulletPanel 폭발탄
 press Canvas/bossDic
 expect DictionaryLanguage.boss1 돌연변이 게
+press Canvas/worldBoss2Menu
+expect WorldBoss2Language.bossName 배틀로이드
+expect WorldBoss2Language.ownMissileBojo 보유중
 expect WorldLanguage.map1commonExp "체력 : 100\n공격력 : 10\n방어력 : 5"
 SCRIPT
 

@@ -212,6 +212,7 @@ TEST_F(FinalBoss, TheDeathPaysClearsStopsTheMusicAndSwitchesTheBombsOff) {
     ASSERT_TRUE(bomb && mine);
     const double crystals = DataManager::crystal();
     const double reward = boss->reward;
+    boss->stonePercent = 10000;  // a high-level boss: the stone roll always pays
     boss->TakeDamage(std::numeric_limits<std::int64_t>::max(), 1);
     ASSERT_TRUE(boss->IsDead());
     EXPECT_EQ(reward, 1e15 * 1.5);
@@ -220,6 +221,7 @@ TEST_F(FinalBoss, TheDeathPaysClearsStopsTheMusicAndSwitchesTheBombsOff) {
     EXPECT_EQ(DataManager::killBoss(), 1);
     EXPECT_EQ(DataManager::killMonster(), 1);
     EXPECT_EQ(DataManager::worldBossClear(), 1);
+    EXPECT_EQ(DataManager::mysticTicket(), 1000);  // the table's 500, doubled at start
     EXPECT_FALSE(DataManager::worldBoss1());  // index 107 pays no first-clear reward
     EXPECT_FALSE(arena->audioPlayer->IsPlaying());
     EXPECT_FALSE(bomb->ActiveSelf());

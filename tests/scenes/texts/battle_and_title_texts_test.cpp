@@ -2,6 +2,7 @@
 
 #include "engine/ui/text.h"
 #include "engine/ui/ui_driver.h"
+#include "scenes/defence_table.h"
 #include "scenes/scene_catalog.h"
 #include "scenes/scene_index.h"
 #include "scenes/stage_table.h"
@@ -74,6 +75,19 @@ TEST_F(BattleAndTitleTexts, TheArenasLabelTheirDifficultyAndNameTheirBoss) {
         EXPECT_EQ(hud->bossDifficulty->text, c.label) << c.index;
         EXPECT_EQ(hud->Ref("Bossname")->text, c.bossName) << c.index;
         ExpectScreenTexts(world, "InGameLanguage", c.language == std::string("English"));
+    }
+}
+
+TEST_F(BattleAndTitleTexts, TheBaseSceneShowsItsTextsAndTheBattleHuds) {
+    ASSERT_TRUE(LoadDefenceTableFile(QUARNIX_SOURCE_DIR "/data/defence.json"));
+    for (const char* language : {"English", "Korean"}) {
+        SCOPED_TRACE(language);
+        Open(scenes::kBase, language);
+        const bool english = language == std::string("English");
+        ExpectScreenTexts(world, "BaseLanguage", english);
+        ExpectScreenTexts(world, "InGameLanguage", english);
+        EXPECT_EQ(testing::TextClasses(world, "BaseLanguage").front()->Ref("defenceBtn")->text,
+                  english ? "Defenece" : "방어");
     }
 }
 

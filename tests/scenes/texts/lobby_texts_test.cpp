@@ -41,27 +41,11 @@ class LobbyTexts : public services::testing::WebFixture {
     engine::UiDriver ui{world};
 };
 
-// Roles whose panels other parts of the lobby build, by panel; each leaves this list with its panel.
-const std::map<std::string, std::set<std::string, std::less<>>> kPendingPanels = {
-    {"world-boss entry panels (menu button)", {"worldBoss"}},
-    {"base entry panel", {"baseText", "baseTitle", "baseExp", "baseGo", "baseCancel"}},
-    {"mystic planet entry panel",
-     {"unknownBtn", "unknownTitle", "unknownClearHigh", "unknownStageChoice", "unknownExp", "unknownLeast",
-      "unknownInfo", "unknownLeastStat", "unknownDifficulty", "unknownFieldResource", "unknownBossResource",
-      "unknownStart", "unknownTouchCount", "unknownCaution", "unknownConfirm", "unknownMutipleTip"}},
-};
-
-std::set<std::string, std::less<>> Pending() {
-    std::set<std::string, std::less<>> all;
-    for (const auto& [panel, roles] : kPendingPanels) all.insert(roles.begin(), roles.end());
-    return all;
-}
-
 TEST_F(LobbyTexts, TheLobbyAndItsMapInformationShowTheirTextsBeforeTheFirstFrame) {
     for (const bool english : {true, false}) {
         SCOPED_TRACE(english ? "English" : "Korean");
         Open(english ? "English" : "Korean");
-        ExpectScreenTexts(world, "Language", english, Pending());
+        ExpectScreenTexts(world, "Language", english);
         ExpectScreenTexts(world, "WorldLanguage", english);
     }
     // Adopted captions keep their place: the menu button's caption is the role's element.
@@ -92,15 +76,12 @@ TEST_F(LobbyTexts, ThePanelsShowTheirTextsWhenOpened) {
     }
 }
 
-// Whole classes whose panels other parts build: the command-ship entry panel (WorldBossLanguage)
-// and the battle-roid entry panel (WorldBoss2Language). Until a panel is in the lobby its class is
-// not there; once it is, it is checked as every other panel.
-TEST_F(LobbyTexts, TheWorldBossPanelsShowTheirTextsOnceTheyStandInTheLobby) {
+TEST_F(LobbyTexts, TheWorldBossPanelsShowTheirTextsWhenOpened) {
     for (const bool english : {true, false}) {
         Open(english ? "English" : "Korean");
         for (const char* className : {"WorldBossLanguage", "WorldBoss2Language"}) {
             auto classes = testing::TextClasses(world, className);
-            if (classes.empty()) continue;  // pending: its panel is not built yet
+            ASSERT_EQ(classes.size(), 1u) << className;
             SCOPED_TRACE(className);
             classes.front()->object().SetActive(true);
             Frames(1);

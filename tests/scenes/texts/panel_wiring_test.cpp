@@ -29,12 +29,13 @@ TEST_F(PanelWiring, TheBaseSceneKeepsWhatItsPanelsAuthorAndGetsTheRest) {
     engine::Object* canvas = world.CreateObject("Canvas");
     engine::Object* panel = world.CreateObject("DefencePanel", &canvas->transform());
     engine::Text* title = Authored(panel->transform(), "defenceTitle", "기지 방어");
-    // A button of a role's name without a text of its own is not the element.
-    world.CreateObject("start", &panel->transform());
+    // A button of a role's name without a text of its own gets its caption as the element.
+    engine::Object* start = world.CreateObject("start", &panel->transform());
     AttachBaseTexts(world, canvas->transform());
     auto* base = testing::TextClasses(world, "BaseLanguage").front();
     EXPECT_EQ(base->Ref("defenceTitle"), title);
-    EXPECT_EQ(&base->Ref("start")->object().transform().Parent()->object(), canvas);
+    EXPECT_EQ(&base->Ref("start")->object().transform().Parent()->object(), start);
+    EXPECT_EQ(&base->Ref("gameSpd")->object().transform().Parent()->object(), canvas);
 
     state::DataManager::isEnglish(false);
     world.Frame(1.0f / 60);
