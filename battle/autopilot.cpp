@@ -44,6 +44,18 @@ void Autopilot::FindUnits() {
     enemies_.clear();
     for (StateBase* unit : world_.FindAll<StateBase>(true))
         if (unit->object().CompareTag("Monster")) enemies_.emplace_back(unit);
+    sticks_.clear();
+    for (engine::Joystick* stick : world_.FindAll<engine::Joystick>(true)) sticks_.emplace_back(stick);
+}
+
+// What World::FindFirst would find among the sticks of the last look, without scanning every
+// component of every object each frame: a stick belongs to a scene's HUD, made with the scene.
+engine::Joystick* Autopilot::ActiveStick() const {
+    for (const auto& h : sticks_) {
+        engine::Joystick* stick = h.Get();
+        if (stick && stick->object().ActiveInHierarchy() && !stick->object().DestroyRequested()) return stick;
+    }
+    return nullptr;
 }
 
 void Autopilot::LiftFinger() {
@@ -56,7 +68,7 @@ void Autopilot::Decide() {
     LiftFinger();  // a touch lasts one frame
     if (!soldier_ || world_.clock().time - scannedAt_ >= kRescan) FindUnits();
     PlayerState* soldier = soldier_.Get();
-    engine::Joystick* stick = world_.FindFirst<engine::Joystick>();
+    engine::Joystick* stick = ActiveStick();
     const bool joystickMode = state::DataManager::joyStickOn();
     auto rest = [&] {
         if (stick) stick->Release();

@@ -8,6 +8,7 @@
 #include "engine/math/vector3.h"
 
 namespace engine {
+class Joystick;
 class World;
 }
 namespace battle {
@@ -35,11 +36,13 @@ class Autopilot {
     void Touch(PlayerState& soldier, engine::Vector3 toward);
     void LiftFinger();
     void FindUnits();
+    engine::Joystick* ActiveStick() const;
 
     engine::World& world_;
     engine::Subscription pass_;
     engine::Handle<PlayerState> soldier_;
     std::vector<engine::Handle<StateBase>> enemies_;
+    std::vector<engine::Handle<engine::Joystick>> sticks_;
     bool fingerDown_ = false;
     double scannedAt_ = -1;
     std::optional<engine::Vector3> goal_;
