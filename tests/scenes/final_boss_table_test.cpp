@@ -4,6 +4,7 @@
 
 #include "engine/json/json.h"
 #include "scenes/table_reader.h"
+#include "tests/scenes/damaged_table_cases.h"
 
 namespace scenes {
 namespace {
@@ -24,12 +25,7 @@ TEST(FinalBossTable, TheShippedTableReadsWhole) {
 
 // The shipped text with one change, which must reject it with a reason naming the place.
 TEST(FinalBossTable, AFaultAnywhereRejectsTheWholeTable) {
-    struct Case {
-        const char* what;
-        void (*change)(engine::Json&);
-        const char* reason;
-    };
-    const Case cases[] = {
+    const testing::DamagedTableCase cases[] = {
         {"three boxes", [](engine::Json& d) { d["energyBoxes"].erase(0); }, "energyBoxes"},
         {"five boxes", [](engine::Json& d) { d["energyBoxes"].push_back(d["energyBoxes"][0]); }, "energyBoxes"},
         {"a world boss's index", [](engine::Json& d) { d["stats"]["bossIndex"] = 101; }, "bossIndex"},
@@ -41,15 +37,9 @@ TEST(FinalBossTable, AFaultAnywhereRejectsTheWholeTable) {
         {"no mine damage", [](engine::Json& d) { d["mines"].erase("dmg"); }, "mines: missing dmg"},
         {"no start zone", [](engine::Json& d) { d.erase("startZone"); }, "startZone"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        auto doc = engine::ParseJson(ShippedText());
-        ASSERT_TRUE(doc);
-        c.change(*doc);
-        std::string error;
-        EXPECT_FALSE(ParseFinalBossTable(doc->dump(), error));
-        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
-    }
+    testing::ExpectEachDamageRefused(cases, ShippedText(), [](const std::string& text, std::string& error) {
+        return ParseFinalBossTable(text, error).has_value();
+    });
     std::string error;
     EXPECT_FALSE(ParseFinalBossTable("[1, 2]", error));
     EXPECT_FALSE(error.empty());

@@ -15,6 +15,7 @@
 #include "lobby/preset_character.h"
 #include "scenes/showcase_table.h"
 #include "scenes/table_reader.h"
+#include "tests/scenes/damaged_table_cases.h"
 #include "tests/engine/support/expect_near.h"
 
 namespace scenes {
@@ -253,12 +254,7 @@ TEST_F(Showcase, MaterialRowJChangesSlotJOnlyAndIsRememberedPerVariant) {
 
 // The shipped text with one change, which must reject it with a reason naming the fault.
 TEST(ShowcaseTable, TablesThatBreakTheScreensAssumptionsAreRefused) {
-    struct Case {
-        const char* what;
-        void (*change)(engine::Json&);
-        const char* reason;
-    };
-    const Case cases[] = {
+    const testing::DamagedTableCase cases[] = {
         {"a slot without variants", [](engine::Json& d) { d["characters"][0]["slots"][0]["variants"] = engine::Json::array(); },
          "variants is not a list of one or more"},
         {"more material rows than slots",
@@ -282,15 +278,9 @@ TEST(ShowcaseTable, TablesThatBreakTheScreensAssumptionsAreRefused) {
          [](engine::Json& d) { d["characters"][0]["slots"][1]["displayName"] = "Helmet"; }, "given twice"},
         {"a name with a slash", [](engine::Json& d) { d["characters"][1]["name"] = "A/B"; }, "without spaces"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        auto doc = engine::ParseJson(ShippedText());
-        ASSERT_TRUE(doc);
-        c.change(*doc);
-        std::string error;
-        EXPECT_FALSE(ParseShowcaseTable(doc->dump(), error));
-        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
-    }
+    testing::ExpectEachDamageRefused(cases, ShippedText(), [](const std::string& text, std::string& error) {
+        return ParseShowcaseTable(text, error).has_value();
+    });
     std::string error;
     EXPECT_FALSE(ParseShowcaseTable("[]", error));
     EXPECT_FALSE(error.empty());

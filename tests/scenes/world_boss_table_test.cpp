@@ -4,6 +4,7 @@
 
 #include "engine/json/json.h"
 #include "scenes/table_reader.h"
+#include "tests/scenes/damaged_table_cases.h"
 
 namespace scenes {
 namespace {
@@ -32,12 +33,7 @@ TEST(WorldBossTable, TheShippedTableReadsWholeWithTheDictionarysNumbers) {
 
 // The shipped text with one change, which must reject it with a reason naming the place.
 TEST(WorldBossTable, AFaultAnywhereRejectsTheWholeTable) {
-    struct Case {
-        const char* what;
-        void (*change)(engine::Json&);
-        const char* reason;
-    };
-    const Case cases[] = {
+    const testing::DamagedTableCase cases[] = {
         {"eleven drop points", [](engine::Json& d) { d["battleRoid"]["dropPos"].erase(0); }, "dropPos"},
         {"two levels", [](engine::Json& d) { d["commandShip"]["levels"].erase(2); }, "levels"},
         {"a negative attack", [](engine::Json& d) { d["commandShip"]["levels"][1]["atk"] = -1; }, "Hard: atk"},
@@ -45,15 +41,9 @@ TEST(WorldBossTable, AFaultAnywhereRejectsTheWholeTable) {
         {"a number as a bomb name", [](engine::Json& d) { d["commandShip"]["enemyBombs"][0] = 3; }, "enemyBombs"},
         {"an empty floor", [](engine::Json& d) { d["commandShip"]["arena"]["maxX"] = -40; }, "arena is empty"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        auto doc = engine::ParseJson(ShippedText());
-        ASSERT_TRUE(doc);
-        c.change(*doc);
-        std::string error;
-        EXPECT_FALSE(ParseWorldBossTable(doc->dump(), error));
-        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
-    }
+    testing::ExpectEachDamageRefused(cases, ShippedText(), [](const std::string& text, std::string& error) {
+        return ParseWorldBossTable(text, error).has_value();
+    });
     std::string error;
     EXPECT_FALSE(ParseWorldBossTable("[1, 2]", error));
     EXPECT_FALSE(error.empty());
