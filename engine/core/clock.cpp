@@ -4,14 +4,6 @@
 
 namespace engine {
 
-float Time::Delta() {
-    const Clock& c = World::Current().clock();
-    return c.inPhysicsStep ? Clock::kFixedStep : c.delta;
-}
-double Time::Now() {
-    const Clock& c = World::Current().clock();
-    return c.inPhysicsStep ? c.physicsTime : c.time;
-}
 double Time::RealNow() {
     return World::Current().clock().realTime;
 }

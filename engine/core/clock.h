@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 
 namespace engine {
@@ -21,10 +22,23 @@ struct Clock {
     bool inPhysicsStep = false;
 };
 
+namespace detail {
+// The current world's clock, set while a world exists: Delta and Now are read in every step.
+inline const Clock* gCurrentClock = nullptr;
+}  // namespace detail
+
 // Reads the current world's clock; the step read inside a physics step is the fixed step.
 struct Time {
-    static float Delta();
-    static double Now();
+    static float Delta() {
+        assert(detail::gCurrentClock && "no world");
+        const Clock& c = *detail::gCurrentClock;
+        return c.inPhysicsStep ? Clock::kFixedStep : c.delta;
+    }
+    static double Now() {
+        assert(detail::gCurrentClock && "no world");
+        const Clock& c = *detail::gCurrentClock;
+        return c.inPhysicsStep ? c.physicsTime : c.time;
+    }
     static double RealNow();
     static float Scale();
     static void SetScale(float scale);

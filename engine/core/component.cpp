@@ -1,5 +1,7 @@
 #include "engine/core/component.h"
 
+#include <set>
+
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/log.h"
@@ -52,6 +54,14 @@ void Component::HandleDeactivated() {
     }
 }
 
+const std::string& InternMethodName(std::string_view name) {
+    // Never freed: delayed calls of any world may point into it until the process ends.
+    static auto* names = new std::set<std::string, std::less<>>();
+    auto it = names->find(name);
+    if (it == names->end()) it = names->emplace(name).first;
+    return *it;
+}
+
 Behaviour::~Behaviour() = default;
 
 void Behaviour::AfterEnable() {
@@ -64,11 +74,7 @@ void Behaviour::Invoke(std::string_view method, float seconds) {
         LogError("Invoke: no method '" + std::string(method) + "' on " + name());
         return;
     }
-    Handle<Behaviour> self(this);
-    std::string n(method);
-    object().world().ScheduleCall(this, n, seconds, [self, n] {
-        if (Behaviour* b = self.Get()) b->CallMethod(n);
-    });
+    object().world().ScheduleCall(this, &InternMethodName(method), seconds);
 }
 
 void Behaviour::CancelInvoke() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -15,6 +17,9 @@ class Object;
 class Transform;
 class Collider;
 class World;
+class Behaviour;
+template <class T>
+struct OwnSteps;
 
 // Something attached to a scene object. Life-cycle steps are called by the world:
 // OnCreate once, at the object's first activation; OnEnable/OnDisable on every change of
@@ -59,12 +64,15 @@ class Component {
     virtual void AfterEnable() {}
     virtual void AfterDisable() {}
 
-    Object* object_ = nullptr;
-    std::shared_ptr<Anchor> anchor_ = std::make_shared<Anchor>();
+    // The flags the frame loops read sit right after the vtable pointer, so one cache line
+    // answers both "may it step" and the call.
     bool enabled_ = true;
     bool created_ = false;
     bool enableCalled_ = false;
     bool destroyRequested_ = false;
+    bool started_ = false;  // a behaviour's start step has run (kept here beside the other flags)
+    Object* object_ = nullptr;
+    std::shared_ptr<Anchor> anchor_ = std::make_shared<Anchor>();
 };
 
 // A component with per-frame steps, delayed calls by name and routines.
@@ -95,6 +103,9 @@ class Behaviour : public Component {
     bool Started() const { return started_; }
     std::uint64_t CreationOrder() const { return order_; }
 
+    // The per-frame steps a class has its own version of (OwnSteps); the world calls only those.
+    enum Step : std::uint8_t { kPhysicsStep = 1, kFrameStep = 2, kLateStep = 4 };
+
   protected:
     virtual void OnStart() {}
     virtual void OnFrame() {}
@@ -103,14 +114,32 @@ class Behaviour : public Component {
 
   private:
     friend class World;
+    friend class Object;
+    template <class T>
+    friend struct OwnSteps;
     bool IsBehaviour() const override { return true; }
     void AfterEnable() override;
     void AfterDisable() override {}
 
     std::uint64_t order_ = 0;
-    bool started_ = false;
     bool startQueued_ = false;
+    std::uint8_t steps_ = kPhysicsStep | kFrameStep | kLateStep;
     int liveRoutines_ = 0;
+};
+
+// Which of the physics, frame and late steps class T has its own version of. Naming the step
+// through T finds Behaviour's empty one exactly when no class on the way overrides it; an override
+// this cannot see (private, or protected in an intermediate base) fails the test and so counts as
+// T's own, which is the safe side: a step wrongly kept only costs a call to an empty function.
+template <class T>
+struct OwnSteps {
+    using Step = void (Behaviour::*)();
+    static constexpr bool physics = !requires { requires std::is_same_v<decltype(&T::OnPhysicsStep), Step>; };
+    static constexpr bool frame = !requires { requires std::is_same_v<decltype(&T::OnFrame), Step>; };
+    static constexpr bool late = !requires { requires std::is_same_v<decltype(&T::OnLateFrame), Step>; };
+    static constexpr std::uint8_t mask = (physics ? Behaviour::kPhysicsStep : 0) |
+                                         (frame ? Behaviour::kFrameStep : 0) |
+                                         (late ? Behaviour::kLateStep : 0);
 };
 
 }  // namespace engine

@@ -10,6 +10,10 @@ namespace engine {
 
 class Behaviour;
 
+// One shared copy of a method name, the same for every call with that name: a delayed call keeps
+// the address instead of copying the text. Main thread only.
+const std::string& InternMethodName(std::string_view name);
+
 // The argument of a method called by name (button bindings, animation events, delayed calls).
 using MethodArg = std::variant<std::monostate, int, float, std::string>;
 

@@ -9,6 +9,7 @@ Object::Object(World& world, std::string name) : world_(&world), name_(std::move
 
 Object::~Object() {
     anchor_->alive = false;
+    lookup_.TurnOff();
 }
 
 void Object::SetLayer(int layer) {
@@ -57,6 +58,7 @@ void Object::Attach(std::unique_ptr<Component> c) {
     c->object_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    lookup_.Invalidate();
     if (raw->IsBehaviour()) world_->RegisterBehaviour(static_cast<Behaviour*>(raw));
     if (activeInHierarchy_ && !world_->Batching()) raw->HandleActivated();
 }

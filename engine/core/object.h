@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/component_lookup.h"
 #include "engine/core/handle.h"
 #include "engine/core/transform.h"
 
@@ -45,21 +46,35 @@ class Object {
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        if constexpr (std::is_base_of_v<Behaviour, T>)
+            static_cast<Behaviour*>(raw)->steps_ = OwnSteps<T>::mask;
         Attach(std::move(c));
         return raw;
     }
 
+    // The first component that is a T (a derived class counts) and not destroy-requested, in
+    // attach order.
     template <class T>
     T* GetComponent() const {
+        std::span<const ComponentLookup::Match> matches;
+        if (lookup_.Find<std::remove_cv_t<T>>(components_, matches)) {
+            for (const auto& m : matches)
+                if (!m.component->DestroyRequested()) return static_cast<std::remove_cv_t<T>*>(m.typed);
+            return nullptr;
+        }
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !t->DestroyRequested()) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->DestroyRequested()) return t;
         return nullptr;
+    }
+    // Every such component, without a vector: for (T* c : object.ComponentsOf<T>()).
+    template <class T>
+    ComponentRange<T> ComponentsOf() const {
+        return ComponentRange<T>(lookup_, components_);
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !t->DestroyRequested()) out.push_back(t);
+        for (T* c : ComponentsOf<T>()) out.push_back(c);
         return out;
     }
     // This object first, then descendants depth-first; inactive objects only when asked.
@@ -85,7 +100,7 @@ class Object {
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         auto visit = [&](const Object& o) {
-            for (T* c : o.GetComponents<T>()) out.push_back(c);
+            for (T* c : o.ComponentsOf<T>()) out.push_back(c);
             return true;
         };
         VisitTree(includeInactive, visit);
@@ -130,6 +145,8 @@ class Object {
     bool keep_ = false;
     std::uint64_t order_ = 0;
     Transform transform_;
+    // Declared before the components so that it outlives them: their destructors may still query.
+    ComponentLookup lookup_;  // emptied whenever components_ changes
     std::vector<std::unique_ptr<Component>> components_;
     std::shared_ptr<Anchor> anchor_ = std::make_shared<Anchor>();
     std::shared_ptr<const Template> sourceTemplate_;

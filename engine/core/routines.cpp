@@ -102,6 +102,7 @@ bool World::RoutineReady(const RoutineState& s) const {
 }
 
 void World::RunRoutines() {
+    if (routines_.empty()) return;
     // Each routine resumes at most once per frame; ones started during the pass wait.
     std::size_t n = routines_.size();
     for (std::size_t i = 0; i < n; ++i) {

@@ -8,14 +8,14 @@
 
 namespace engine {
 namespace {
-World* gCurrent = nullptr;
 // Waits and delayed calls compare sums of frame times; this absorbs their rounding.
 constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
 World::World() : scenes_(&Scenes()) {
-    assert(!gCurrent && "only one world at a time");
-    gCurrent = this;
+    assert(!current_ && "only one world at a time");
+    current_ = this;
+    detail::gCurrentClock = &clock_;
 }
 
 World::~World() {
@@ -29,16 +29,8 @@ World::~World() {
     routines_.clear();
     // Newest first: a service may use one made before it.
     while (!services_.empty()) services_.pop_back();
-    gCurrent = nullptr;
-}
-
-World& World::Current() {
-    assert(gCurrent && "no world");
-    return *gCurrent;
-}
-
-bool World::Exists() {
-    return gCurrent != nullptr;
+    current_ = nullptr;
+    detail::gCurrentClock = nullptr;
 }
 
 // Objects ------------------------------------------------------------------------------------
@@ -63,7 +55,15 @@ void World::Register(Object* o) {
 
 void World::RegisterBehaviour(Behaviour* b) {
     b->order_ = nextOrder_++;
-    behaviours_.push_back(b);
+    if (b->steps_ & Behaviour::kPhysicsStep) physicsSteps_.push_back(StepEntry{b->order_, b});
+    if (b->steps_ & Behaviour::kFrameStep) frameSteps_.push_back(StepEntry{b->order_, b});
+    if (b->steps_ & Behaviour::kLateStep) lateSteps_.push_back(StepEntry{b->order_, b});
+}
+
+void World::DropFromSteps(std::vector<StepEntry>& list, const Behaviour* b) {
+    auto it = std::lower_bound(list.begin(), list.end(), b->order_,
+                               [](const StepEntry& e, std::uint64_t order) { return e.order < order; });
+    if (it != list.end() && it->behaviour == b) it->behaviour = nullptr;
 }
 
 void World::NoteActivated(Object* o) {
@@ -188,9 +188,13 @@ void World::DestroyComponentNow(Component* c) {
     }
     if (c->created_) c->OnDestroy();
     ReleaseComponent(c);
-    auto& list = c->object_->components_;
+    Object* o = c->object_;
+    auto& list = o->components_;
     auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
-    if (it != list.end()) list.erase(it);
+    if (it != list.end()) {
+        list.erase(it);
+        o->lookup_.Invalidate();
+    }
 }
 
 void World::ReleaseComponent(Component* c) {
@@ -198,8 +202,9 @@ void World::ReleaseComponent(Component* c) {
         auto* b = static_cast<Behaviour*>(c);
         CancelCalls(b);
         StopRoutines(*b);
-        auto it = std::find(behaviours_.begin(), behaviours_.end(), b);
-        if (it != behaviours_.end()) *it = nullptr;
+        DropFromSteps(physicsSteps_, b);
+        DropFromSteps(frameSteps_, b);
+        DropFromSteps(lateSteps_, b);
         behavioursDirty_ = true;
     }
     c->anchor_->alive = false;
@@ -207,7 +212,10 @@ void World::ReleaseComponent(Component* c) {
 
 void World::CompactObjects() {
     if (behavioursDirty_) {
-        std::erase(behaviours_, nullptr);
+        auto released = [](const StepEntry& e) { return e.behaviour == nullptr; };
+        std::erase_if(physicsSteps_, released);
+        std::erase_if(frameSteps_, released);
+        std::erase_if(lateSteps_, released);
         behavioursDirty_ = false;
     }
     if (!objectsDirty_) return;
@@ -217,7 +225,13 @@ void World::CompactObjects() {
     for (auto& o : objects_)
         if (!o->anchor_->alive) dead.push_back(std::move(o));
     std::erase(objects_, nullptr);
-    for (auto& o : dead) o->components_.clear();
+    for (auto& o : dead) {
+        // One at a time, each slot emptied before its destructor runs, so a destructor that
+        // still asks its object for components finds none of those already gone.
+        o->lookup_.TurnOff();
+        for (auto& c : o->components_) c.reset();
+        o->components_.clear();
+    }
 }
 
 // Queries ------------------------------------------------------------------------------------
@@ -294,30 +308,31 @@ void World::RunPhysicsSteps() {
         clock_.physicsTime = static_cast<double>(clock_.physicsSteps) * Clock::kFixedStep;
         clock_.inPhysicsStep = true;
         RunPendingStarts();
-        std::size_t n = behaviours_.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Behaviour* b = behaviours_[i];
-            if (b && b->started_ && b->enableCalled_ && !b->destroyRequested_) b->OnPhysicsStep();
-        }
+        RunStepList<&Behaviour::OnPhysicsStep>(physicsSteps_);
         RunPasses(FramePass::PhysicsContacts);
         clock_.inPhysicsStep = false;
     }
 }
 
-void World::RunFrameSteps() {
-    std::size_t n = behaviours_.size();
+template <void (Behaviour::*Step)()>
+void World::RunStepList(const std::vector<StepEntry>& list) {
+    // Behaviours made during the pass wait for the next one (they have not started yet anyway).
+    // The list may grow, and so move, while a step runs: it is indexed afresh each time.
+    constexpr std::size_t kAhead = 8;  // behaviours are scattered on the heap: fetch ahead
+    const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->enableCalled_ && !b->destroyRequested_) b->OnFrame();
+        if (i + kAhead < n) __builtin_prefetch(list[i + kAhead].behaviour);
+        Behaviour* b = list[i].behaviour;
+        if (b && b->started_ && b->enableCalled_ && !b->destroyRequested_) (b->*Step)();
     }
 }
 
+void World::RunFrameSteps() {
+    RunStepList<&Behaviour::OnFrame>(frameSteps_);
+}
+
 void World::RunLateSteps() {
-    std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->enableCalled_ && !b->destroyRequested_) b->OnLateFrame();
-    }
+    RunStepList<&Behaviour::OnLateFrame>(lateSteps_);
 }
 
 Subscription World::AddPass(FramePass pass, std::function<void()> work) {
@@ -348,16 +363,17 @@ void World::RunPasses(FramePass pass) {
 
 // Delayed calls ------------------------------------------------------------------------------
 
-void World::ScheduleCall(Behaviour* owner, std::string name, float seconds, std::function<void()> action) {
+void World::ScheduleCall(Behaviour* owner, const std::string* method, float seconds,
+                         std::function<void()> action) {
     calls_.push_back(DelayedCall{clock_.time + static_cast<double>(seconds), nextCallSeq_++,
-                                 Handle<Behaviour>(owner), owner != nullptr, std::move(name),
-                                 std::move(action)});
+                                 Handle<Behaviour>(owner), owner != nullptr, method, std::move(action)});
 }
 
 void World::CancelCalls(const Behaviour* owner, std::string_view name) {
     auto cancel = [&](std::vector<DelayedCall>& list) {
         for (auto& c : list)
-            if (c.owned && c.owner.Get() == owner && (name.empty() || c.name == name)) c.cancelled = true;
+            if (c.owned && c.owner.Get() == owner && (name.empty() || (c.method && *c.method == name)))
+                c.cancelled = true;
     };
     cancel(calls_);
     if (dueCalls_) cancel(*dueCalls_);
@@ -365,15 +381,18 @@ void World::CancelCalls(const Behaviour* owner, std::string_view name) {
 
 bool World::HasCall(const Behaviour* owner, std::string_view name) const {
     return std::any_of(calls_.begin(), calls_.end(), [&](const DelayedCall& c) {
-        return !c.cancelled && c.owned && c.owner.Get() == owner && (name.empty() || c.name == name);
+        return !c.cancelled && c.owned && c.owner.Get() == owner &&
+               (name.empty() || (c.method && *c.method == name));
     });
 }
 
 void World::RunDueCalls() {
     // Calls scheduled while this pass runs wait for the next frame, even with no delay.
+    if (calls_.empty()) return;
     std::uint64_t limit = nextCallSeq_;
     double now = clock_.time + kTimeEpsilon;
-    std::vector<DelayedCall> due;
+    std::vector<DelayedCall> due = std::move(dueScratch_);
+    due.clear();
     std::erase_if(calls_, [&](DelayedCall& c) {
         if (c.cancelled || (c.owned && !c.owner)) return true;
         if (c.seq < limit && c.due <= now) {
@@ -382,7 +401,10 @@ void World::RunDueCalls() {
         }
         return false;
     });
-    if (due.empty()) return;
+    if (due.empty()) {
+        dueScratch_ = std::move(due);
+        return;
+    }
     std::sort(due.begin(), due.end(), [](const DelayedCall& a, const DelayedCall& b) {
         return a.due != b.due ? a.due < b.due : a.seq < b.seq;
     });
@@ -394,11 +416,17 @@ void World::RunDueCalls() {
         if (c.owned) {
             Behaviour* b = c.owner.Get();
             if (!b || b->destroyRequested_) continue;
+            if (c.method) {
+                b->CallMethod(*c.method);
+                continue;
+            }
         }
         auto action = std::move(c.action);
         action();
     }
     dueCalls_ = nullptr;
+    due.clear();  // ends the handles and work it held before the next frame reuses it
+    dueScratch_ = std::move(due);
 }
 
 // Scenes -------------------------------------------------------------------------------------

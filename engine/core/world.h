@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -40,8 +41,11 @@ class World {
     ~World();
 
     // The world the game runs in; exactly one exists at a time.
-    static World& Current();
-    static bool Exists();
+    static World& Current() {
+        assert(current_ && "no world");
+        return *current_;
+    }
+    static bool Exists() { return current_ != nullptr; }
 
     // Objects -------------------------------------------------------------------------------
     // A new active object (under parent when given). Outside a batch its steps run at once.
@@ -84,7 +88,7 @@ class World {
         std::vector<T*> out;
         for (auto& o : objects_) {
             if ((!includeInactive && !o->ActiveInHierarchy()) || o->DestroyRequested()) continue;
-            for (T* c : o->GetComponents<T>()) out.push_back(c);
+            for (T* c : o->ComponentsOf<T>()) out.push_back(c);
         }
         return out;
     }
@@ -115,7 +119,10 @@ class World {
     void UseSceneRegistry(SceneRegistry& registry) { scenes_ = &registry; }
 
     // Delayed calls and routines (reached through Behaviour) ----------------------------------
-    void ScheduleCall(Behaviour* owner, std::string name, float seconds, std::function<void()> action);
+    // A call of owner's method `method` (a name from InternMethodName), or of `action` when
+    // method is null.
+    void ScheduleCall(Behaviour* owner, const std::string* method, float seconds,
+                      std::function<void()> action = {});
     void CancelCalls(const Behaviour* owner, std::string_view name = {});
     bool HasCall(const Behaviour* owner, std::string_view name) const;
     RoutineRef StartRoutine(Behaviour& owner, Routine routine);
@@ -126,11 +133,12 @@ class World {
     // first use and destroyed with it, after its objects, so their destroy steps may still use it.
     template <class T>
     T& Service() {
+        // Keyed by an address per type: comparing type_info objects can compare their names.
         for (auto& s : services_)
-            if (s.type == std::type_index(typeid(T))) return *static_cast<T*>(s.instance.get());
+            if (s.type == &kServiceKey<T>) return *static_cast<T*>(s.instance.get());
         auto made = std::make_shared<T>(*this);
         T& ref = *made;
-        services_.push_back(ServiceEntry{std::type_index(typeid(T)), std::move(made)});
+        services_.push_back(ServiceEntry{&kServiceKey<T>, std::move(made)});
         return ref;
     }
 
@@ -148,12 +156,14 @@ class World {
         std::uint64_t seq;
         Handle<Behaviour> owner;
         bool owned;
-        std::string name;
+        const std::string* method;  // interned, so a call by name copies no text
         std::function<void()> action;
         bool cancelled = false;
     };
+    template <class T>
+    static constexpr char kServiceKey = 0;
     struct ServiceEntry {
-        std::type_index type;
+        const void* type;
         std::shared_ptr<void> instance;
     };
     struct PassEntry {
@@ -171,6 +181,14 @@ class World {
 
     void RunPendingStarts();
     void RunPhysicsSteps();
+    // A behaviour in one step's list, found again by its creation order when it goes.
+    struct StepEntry {
+        std::uint64_t order;
+        Behaviour* behaviour;  // null once released
+    };
+    template <void (Behaviour::*Step)()>
+    static void RunStepList(const std::vector<StepEntry>& list);
+    static void DropFromSteps(std::vector<StepEntry>& list, const Behaviour* b);
     void RunFrameSteps();
     void RunDueCalls();
     void RunRoutines();
@@ -188,9 +206,13 @@ class World {
     void FinishRoutine(RoutineState& s);
     bool RoutineReady(const RoutineState& s) const;
 
+    static inline World* current_ = nullptr;
     Clock clock_;
     std::vector<std::unique_ptr<Object>> objects_;
-    std::vector<Behaviour*> behaviours_;  // creation order; null once destroyed
+    // Per step, the behaviours whose class has its own version of it, in creation order.
+    std::vector<StepEntry> physicsSteps_;
+    std::vector<StepEntry> frameSteps_;
+    std::vector<StepEntry> lateSteps_;
     std::vector<Handle<Behaviour>> startQueue_;
     std::vector<Handle<Object>> activationQueue_;
     int batchDepth_ = 0;
@@ -198,6 +220,7 @@ class World {
 
     std::vector<DelayedCall> calls_;
     std::vector<DelayedCall>* dueCalls_ = nullptr;
+    std::vector<DelayedCall> dueScratch_;  // kept between frames so a due call allocates nothing
     std::uint64_t nextCallSeq_ = 0;
 
     std::vector<std::shared_ptr<RoutineState>> routines_;

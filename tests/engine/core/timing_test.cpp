@@ -164,6 +164,34 @@ TEST_F(Timing, DelayedCallsRunByDueTimeThenSchedulingOrderAndEndWithTheirCompone
                                      "q:disable", "q:destroy"));
 }
 
+TEST_F(Timing, LongMethodNamesNamedFromPassingTextsStayApartPerComponent) {
+    struct Wave : Behaviour {
+        int ends = 0;
+        void EndOfTheWaveReturnToThePool() { ends++; }
+        const MethodTable& Methods() const override {
+            static const MethodTable t =
+                MethodTable(&Behaviour::Methods())
+                    .Add("EndOfTheWaveReturnToThePool", &Wave::EndOfTheWaveReturnToThePool);
+            return t;
+        }
+    };
+    auto* a = Make<Wave>("a");
+    auto* b = Make<Wave>("b");
+    for (Wave* w : {a, b}) {
+        std::string name = "EndOfTheWave";
+        name += "ReturnToThePool";  // the caller's text goes before the call is due
+        w->Invoke(name, 0.5f);
+    }
+    a->Invoke("EndOfTheWaveReturnToThePoo", 0.5f);  // not a method: refused
+    b->CancelInvoke(std::string("EndOfTheWaveReturnToThePool"));
+    EXPECT_TRUE(a->IsInvoking("EndOfTheWaveReturnToThePool"));
+    EXPECT_FALSE(b->IsInvoking("EndOfTheWaveReturnToThePool"));
+    EXPECT_FALSE(a->IsInvoking("EndOfTheWaveReturnToThePoo"));
+    run.RunSeconds(1);
+    EXPECT_EQ(a->ends, 1);
+    EXPECT_EQ(b->ends, 0);
+}
+
 TEST_F(Timing, CancelAllOfAComponentsCallsInItsDisableStep) {
     // A pooled object that schedules its own return when enabled cancels in its disable step,
     // so that a pool fill does not leave a call queued.
