@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/components_seen.h"
 #include "engine/core/handle.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
@@ -79,9 +80,9 @@ class Collider : public Component {
         bool dimensionsKnown = false;  // dimensions holds what the shape was built from
     };
     // The behaviours of the object that get this collider's contact messages, resolved when the
-    // object's component list last changed; `seen` is that list, to tell when it changes again.
+    // object's component list last changed.
     struct Receivers {
-        std::vector<Handle<Component>> seen;
+        ComponentsSeen seen;
         std::vector<Handle<Behaviour>> behaviours;
     };
 

@@ -12,6 +12,7 @@
 
 #include "engine/core/world.h"
 #include "engine/log.h"
+#include "engine/math/same_bits.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/ground_plane.h"
 
@@ -86,16 +87,6 @@ void PhysicsWorld::TakeSnapshot() {
     }
     colliders_.resize(keep);
 }
-
-namespace {
-
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    static_assert(sizeof(T) % sizeof(float) == 0 && alignof(T) == alignof(float), "floats only, no padding");
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-}  // namespace
 
 // The volume is built again only when what it is built from changed; the same inputs give the
 // same bits, so a kept volume is exactly the one a new build would give.
@@ -255,21 +246,15 @@ bool PhysicsWorld::StillLive(const Body& b) const {
     return b.collider->Live() && b.collider->Activation() == b.activation;
 }
 
-// Resolves the object's behaviours again when its component list is not the one seen last time.
-// Components are only ever added at the end and removed by the destroy pass, and a handle of a
-// removed one reads as empty, so comparing the list entry by entry tells any change.
+// Resolves the object's behaviours again when its component list changed since last time.
 void PhysicsWorld::ResolveReceivers(Collider& c) {
-    const auto& components = c.object().Components();
     Collider::Receivers& r = c.receivers_;
-    bool same = r.seen.size() == components.size();
-    for (std::size_t k = 0; same && k < components.size(); ++k) same = r.seen[k].Get() == components[k].get();
-    if (same) return;
-    r.seen.clear();
+    const Object& o = c.object();
+    if (r.seen.Same(o)) return;
     r.behaviours.clear();
-    for (const auto& component : components) {
-        r.seen.emplace_back(component.get());
+    for (const auto& component : o.Components())
         if (auto* b = dynamic_cast<Behaviour*>(component.get())) r.behaviours.emplace_back(b);
-    }
+    r.seen.Note(o);
 }
 
 void PhysicsWorld::Deliver(Collider& self, Collider& other, bool enter) {
