@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstring>
 #include <string_view>
 #include <vector>
 
 #include "engine/math/quaternion.h"
+#include "engine/math/same_bits.h"
 #include "engine/math/vector3.h"
 
 namespace engine {
@@ -81,7 +81,7 @@ class Transform {
     // writing back what is already there (as a canvas does every frame) keeps it.
     template <class T>
     void Assign(T& field, T value) {
-        if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+        if (SameBits(field, value)) return;
         field = value;
         MarkDirty();
     }
