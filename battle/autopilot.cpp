@@ -1,5 +1,6 @@
 #include "battle/autopilot.h"
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -20,14 +21,6 @@ constexpr int kFinger = 0;
 constexpr float kHop = 4;
 // Seconds of battle between two looks for units.
 constexpr double kRescan = 1;
-
-// A unit whose colliders are all off (an arena box before the shield, a boss before its
-// countdown ends) cannot be seen by the squad's detectors: standing by it gains nothing.
-bool CanBeSeen(const StateBase& unit) {
-    for (const engine::Collider* c : unit.object().GetComponents<engine::Collider>())
-        if (c->Live()) return true;
-    return false;
-}
 }  // namespace
 
 Autopilot::Autopilot(engine::World& world) : world_(world) {
@@ -38,14 +31,66 @@ Autopilot::~Autopilot() {
     LiftFinger();
 }
 
+// The same monsters and sticks, in the same order, as World::FindAll<StateBase>(true) (those
+// tagged "Monster") and World::FindAll<Joystick>(true), without type-testing every component of
+// every object again: the last look's findings per object stay while its components do.
 void Autopilot::FindUnits() {
     scannedAt_ = world_.clock().time;
     soldier_ = engine::Handle<PlayerState>(world_.FindFirst<PlayerState>());
-    enemies_.clear();
-    for (StateBase* unit : world_.FindAll<StateBase>(true))
-        if (unit->object().CompareTag("Monster")) enemies_.emplace_back(unit);
+    std::swap(seen_, seenBefore_);
+    seen_.clear();
     sticks_.clear();
-    for (engine::Joystick* stick : world_.FindAll<engine::Joystick>(true)) sticks_.emplace_back(stick);
+    enemyCount_ = 0;
+    std::size_t before = 0;
+    for (engine::Object* o : world_.AllObjects()) {
+        if (o->DestroyRequested()) continue;
+        // Both lists are in creation order: what the last look had before this object is gone.
+        while (before < seenBefore_.size() && seenBefore_[before].order < o->CreationOrder()) ++before;
+        if (before < seenBefore_.size() && seenBefore_[before].order == o->CreationOrder() &&
+            seenBefore_[before].seen.Same(*o)) {
+            seen_.push_back(std::move(seenBefore_[before]));
+        } else {
+            Seen& found = seen_.emplace_back();
+            found.order = o->CreationOrder();
+            found.seen.Note(*o);
+            for (const auto& c : o->Components()) {
+                found.unit = found.unit || dynamic_cast<StateBase*>(c.get());
+                found.stick = found.stick || dynamic_cast<engine::Joystick*>(c.get());
+            }
+        }
+        const Seen& found = seen_.back();
+        if (found.unit && o->CompareTag("Monster"))
+            for (const auto& c : o->Components())
+                if (auto* unit = dynamic_cast<StateBase*>(c.get()); unit && !unit->DestroyRequested()) AddEnemy(*unit);
+        if (found.stick)
+            for (const auto& c : o->Components())
+                if (auto* stick = dynamic_cast<engine::Joystick*>(c.get()); stick && !stick->DestroyRequested())
+                    sticks_.emplace_back(stick);
+    }
+}
+
+// Keeps the slot's collider list when the slot holds the same unit as at the last look.
+void Autopilot::AddEnemy(StateBase& unit) {
+    if (enemyCount_ == enemies_.size()) enemies_.emplace_back();
+    Enemy& slot = enemies_[enemyCount_++];
+    if (slot.unit.Get() == &unit) return;
+    slot.unit = engine::Handle<StateBase>(&unit);
+    slot.seen.Forget();
+}
+
+// A unit whose colliders are all off (an arena box before the shield, a boss before its
+// countdown ends) cannot be seen by the squad's detectors: standing by it gains nothing.
+bool Autopilot::CanBeSeen(Enemy& enemy) {
+    const engine::Object& o = enemy.unit->object();
+    if (!enemy.seen.Same(o)) {
+        enemy.colliders.clear();
+        for (const auto& c : o.Components())
+            if (auto* collider = dynamic_cast<engine::Collider*>(c.get())) enemy.colliders.emplace_back(collider);
+        enemy.seen.Note(o);
+    }
+    for (const auto& h : enemy.colliders)
+        if (const engine::Collider* c = h.Get(); c && c->Live()) return true;
+    return false;
 }
 
 // What World::FindFirst would find among the sticks of the last look, without scanning every
@@ -65,6 +110,13 @@ void Autopilot::LiftFinger() {
 }
 
 void Autopilot::Decide() {
+    if (!measuring_) return DecideNow();
+    const auto start = std::chrono::steady_clock::now();
+    DecideNow();
+    spent_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Autopilot::DecideNow() {
     LiftFinger();  // a touch lasts one frame
     if (!soldier_ || world_.clock().time - scannedAt_ >= kRescan) FindUnits();
     PlayerState* soldier = soldier_.Get();
@@ -86,15 +138,17 @@ void Autopilot::Decide() {
     } else {
         // The nearest unit the squad can see; only when none can be seen, the nearest of the rest.
         bool seen = false;
-        for (const auto& h : enemies_) {
-            StateBase* e = h.Get();
+        for (std::size_t i = 0; i < enemyCount_; ++i) {
+            Enemy& enemy = enemies_[i];
+            StateBase* e = enemy.unit.Get();
             if (!e || !e->object().ActiveInHierarchy() || e->IsDead() || e->HP <= 0) continue;
-            const bool visible = CanBeSeen(*e);
+            const bool visible = CanBeSeen(enemy);
             if (seen && !visible) continue;
-            const float d = engine::Distance(at, e->transform().Position());
+            const engine::Vector3 position = e->transform().Position();
+            const float d = engine::Distance(at, position);
             if (d < nearest || (visible && !seen)) {
                 nearest = d;
-                target = e->transform().Position();
+                target = position;
                 seen = visible;
             }
         }

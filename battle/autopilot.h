@@ -1,13 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "engine/core/components_seen.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/math/vector3.h"
 
 namespace engine {
+class Collider;
 class Joystick;
 class World;
 }
@@ -30,9 +33,31 @@ class Autopilot {
     // While set, the pilot walks to the point (an arena's start zone) instead of fighting.
     void HeadFor(std::optional<engine::Vector3> point) { goal_ = point; }
 
+    // Benches: while on, the pilot adds the wall-clock time of its own work to SecondsSpent().
+    void MeasureOwnTime(bool on) { measuring_ = on; }
+    double SecondsSpent() const { return spent_; }
+
   private:
+    // A monster of the last look, with its colliders kept until its component list changes.
+    struct Enemy {
+        engine::Handle<StateBase> unit;
+        engine::ComponentsSeen seen;
+        std::vector<engine::Handle<engine::Collider>> colliders;
+    };
+    // What the last look found on an object (by its creation order), valid while its component
+    // list stays the same: only objects holding a unit or a stick are type-tested again.
+    struct Seen {
+        std::uint64_t order = 0;
+        engine::ComponentsSeen seen;
+        bool unit = false;
+        bool stick = false;
+    };
+
     // After each frame: the input the next frame reads.
     void Decide();
+    void DecideNow();
+    bool CanBeSeen(Enemy& enemy);
+    void AddEnemy(StateBase& unit);
     void Touch(PlayerState& soldier, engine::Vector3 toward);
     void LiftFinger();
     void FindUnits();
@@ -41,11 +66,15 @@ class Autopilot {
     engine::World& world_;
     engine::Subscription pass_;
     engine::Handle<PlayerState> soldier_;
-    std::vector<engine::Handle<StateBase>> enemies_;
+    std::vector<Enemy> enemies_;
+    std::size_t enemyCount_ = 0;  // enemies_ keeps its slots (and their buffers) between looks
     std::vector<engine::Handle<engine::Joystick>> sticks_;
+    std::vector<Seen> seen_, seenBefore_;
     bool fingerDown_ = false;
     double scannedAt_ = -1;
     std::optional<engine::Vector3> goal_;
+    bool measuring_ = false;
+    double spent_ = 0;
 };
 
 }  // namespace battle

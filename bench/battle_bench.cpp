@@ -22,6 +22,7 @@
 #include "scenes/stage_table.h"
 #include "scenes/world_boss_table.h"
 #include "state/data_manager.h"
+#include "bench/ratio.h"
 #include "bench/strong_soldier.h"
 #include "state/security_player_prefs.h"
 
@@ -59,7 +60,10 @@ std::size_t PooledObjects() {
 }
 
 // Stage 20 at the fastest spawn speed, 300 simulated seconds at 60 frames a second; the first
-// 10 s are the warm-up (pools filled, every monster released once).
+// 10 s are the warm-up (pools filled, every monster released once). Case `battle_stage20`: the
+// frames' time over the same frames' time without the autopilot's own work, timed in the same
+// run (goal 1.11: the pilot at most a tenth of a frame). `allocs_per_quiet_frame` counts the
+// allocations of frames in which nothing was killed (goal 0).
 void BM_Stage20Battle(benchmark::State& state) {
     static const bool loaded = scenes::LoadStageTableFile(QUARNIX_SOURCE_DIR "/data/stages.json");
     if (!loaded) {
@@ -69,7 +73,7 @@ void BM_Stage20Battle(benchmark::State& state) {
     constexpr double kSeconds = 300, kWarmUp = 10;
     constexpr float kFrame = 1.0f / 60;
     double wall = 0, frames = 0, liveSum = 0, livePeak = 0, allocations = 0, kills = 0;
-    double poolGrowth = 0;
+    double poolGrowth = 0, pilotWall = 0, quietFrames = 0, quietAllocations = 0;
     for (auto _ : state) {
         bench::StrongSoldier();
         engine::World world;
@@ -79,25 +83,33 @@ void BM_Stage20Battle(benchmark::State& state) {
         world.LoadSceneNow(scenes::StageIndex(20));
         battle::Autopilot pilot(world);
         while (world.clock().time < kWarmUp) world.Frame(kFrame);
+        pilot.MeasureOwnTime(true);
         const auto monsters = world.FindAll<battle::MonsterState>(true);
         const std::size_t pooled = PooledObjects();
         const auto killsBefore = DM::killMonster();
-        const std::uint64_t allocBefore = g_allocations.load();
         std::int64_t n = 0;
         while (world.clock().time < kWarmUp + kSeconds) {
+            const auto killsAtStart = DM::killMonster();  // read outside the counted span
+            const std::uint64_t allocAtStart = g_allocations.load();
             const auto start = std::chrono::steady_clock::now();
             world.Frame(kFrame);
             wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const std::uint64_t frameAllocations = g_allocations.load() - allocAtStart;
+            allocations += static_cast<double>(frameAllocations);
             ++n;
+            if (DM::killMonster() == killsAtStart) {
+                ++quietFrames;
+                quietAllocations += static_cast<double>(frameAllocations);
+            }
             double live = 0;
             for (auto* m : monsters) live += m->object().ActiveInHierarchy() ? 1 : 0;
             liveSum += live;
             livePeak = std::max(livePeak, live);
         }
         frames += static_cast<double>(n);
-        allocations += static_cast<double>(g_allocations.load() - allocBefore);
         kills += DM::killMonster() - killsBefore;
         poolGrowth += static_cast<double>(PooledObjects()) - static_cast<double>(pooled);
+        pilotWall += pilot.SecondsSpent();
     }
     const double runs = static_cast<double>(state.iterations());
     // Goal: at least 200 simulated seconds per second on one core (frames alone are timed).
@@ -108,6 +120,9 @@ void BM_Stage20Battle(benchmark::State& state) {
     state.counters["live_units_peak"] = livePeak + 2;
     state.counters["kills"] = kills / runs;
     state.counters["allocs_per_frame"] = allocations / frames;
+    state.counters["allocs_per_quiet_frame"] = quietFrames > 0 ? quietAllocations / quietFrames : 0;
+    state.counters["pilot_share"] = pilotWall / wall;
+    bench::MeasuredRatio("battle_stage20", wall, wall - pilotWall);
     // Pools never grow: must stay 0.
     state.counters["pool_growth"] = poolGrowth;
 }

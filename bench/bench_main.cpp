@@ -21,6 +21,16 @@ std::vector<RatioCase>& Cases() {
     return cases;
 }
 
+struct MeasuredCase {
+    std::string name;
+    double ratio;
+};
+
+std::vector<MeasuredCase>& Measured() {
+    static std::vector<MeasuredCase> cases;
+    return cases;
+}
+
 // The console output as usual (coloured only on a terminal), keeping each run's time per
 // iteration: the CPU time, which other work on a shared machine disturbs least, or the manual
 // time of a benchmark that times a part of its iteration itself.
@@ -46,6 +56,16 @@ bool Ratio(std::string name, std::string engineBenchmark, std::string baselineBe
     Cases().push_back({std::move(name), std::move(engineBenchmark), std::move(baselineBenchmark)});
     return true;
 }
+
+void MeasuredRatio(const std::string& name, double engineSeconds, double baselineSeconds) {
+    if (baselineSeconds <= 0) return;
+    for (MeasuredCase& c : Measured())
+        if (c.name == name) {
+            c.ratio = engineSeconds / baselineSeconds;
+            return;
+        }
+    Measured().push_back({name, engineSeconds / baselineSeconds});
+}
 }  // namespace bench
 
 int main(int argc, char** argv) {
@@ -62,5 +82,6 @@ int main(int argc, char** argv) {
             continue;  // filtered out or skipped
         std::printf("ratio %s %.3f\n", c.name.c_str(), engine->second / baseline->second);
     }
+    for (const MeasuredCase& c : Measured()) std::printf("ratio %s %.3f\n", c.name.c_str(), c.ratio);
     return 0;
 }

@@ -10,4 +10,9 @@ namespace bench {
 // bench/goals.txt. Register at namespace scope: `const bool r = bench::Ratio(...);`.
 bool Ratio(std::string name, std::string engineBenchmark, std::string baselineBenchmark);
 
+// A case whose engine time and baseline time come from one run of one benchmark (its baseline a
+// part of the same work, timed apart): printed with the others after every benchmark has run.
+// A later call for the same name replaces the figures.
+void MeasuredRatio(const std::string& name, double engineSeconds, double baselineSeconds);
+
 }  // namespace bench

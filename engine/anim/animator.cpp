@@ -259,7 +259,8 @@ void Animator::Leave() {
 
 bool Animator::TryTransition() {
     if (state_ < 0) return false;
-    auto keep = compiled_;
+    // Judging the conditions calls no handler; the controller is held only once one is chosen.
+    const Compiled* keep = compiled_.get();
     auto holds = [&](const Compiled::Transition& t) {
         if (t.hasExitTime && NormalizedTime() < t.exitTime) return false;
         for (const auto& c : t.conditions) {
@@ -304,6 +305,7 @@ bool Animator::TryTransition() {
                 break;
             }
     if (!chosen) return false;
+    auto held = compiled_;
     for (const auto& c : chosen->conditions)
         if (c.mode == ConditionMode::If && keep->params[c.param].type == AnimatorParameterType::Trigger)
             values_[c.param].b = false;
@@ -329,8 +331,9 @@ void Animator::Advance(float seconds) {
 
 void Animator::AdvanceClip(double seconds) {
     if (!(seconds > 0) || !std::isfinite(seconds)) return;
-    auto keep = compiled_;
-    const Compiled::State& s = keep->states[state_];
+    // A handler that swaps the controller starts a new epoch, so `s` is read only while the
+    // epoch holds; the delivery below keeps the controller alive while handlers run.
+    const Compiled::State& s = compiled_->states[state_];
     std::uint64_t epoch = epoch_;
     time_ += seconds;
     if (!s.loop) {
@@ -363,6 +366,8 @@ void Animator::AdvanceClip(double seconds) {
 }
 
 void Animator::DeliverUpTo(double clipTime, std::uint64_t epoch) {
+    const Compiled::State& due = compiled_->states[state_];
+    if (epoch_ != epoch || nextEvent_ >= due.events.size() || due.events[nextEvent_].time > clipTime) return;
     auto keep = compiled_;
     const Compiled::State& s = keep->states[state_];
     while (epoch_ == epoch && nextEvent_ < s.events.size() && s.events[nextEvent_].time <= clipTime)
