@@ -1,7 +1,7 @@
 #include "battle/monster_hp_bar.h"
 
 #include "engine/core/world.h"
-#include "engine/ui/canvas_point.h"
+#include "engine/math/same_bits.h"
 
 namespace battle {
 
@@ -19,10 +19,14 @@ void MonsterHPBar::OnLateFrame() {
     if (!mainCamera_ || !mainCamera_->Enabled()) mainCamera_ = engine::Camera::Main();
     engine::Camera* main = mainCamera_.Get();
     if (!target || !parent || !main) return;
-    engine::Vector3 screen = main->WorldToScreenPoint(target->transform().Position() + offset);
-    if (screen.z < 0) screen = -screen;
-    const auto local =
-        engine::ScreenPointToLocalPointInRectangle(*parent, {screen.x, screen.y}, hpCamera.Get());
+    const engine::Vector3 point = target->transform().Position() + offset;
+    if (!projectedBy_.Same(main) || !engine::SameBits(point, projectedFrom_)) {
+        screen_ = main->WorldToScreenPoint(point);
+        if (screen_.z < 0) screen_ = -screen_;
+        projectedBy_ = engine::CameraView(main);
+        projectedFrom_ = point;
+    }
+    const auto local = placement_.Convert(*parent, {screen_.x, screen_.y}, hpCamera.Get());
     if (local) transform().SetLocalPosition({local->x, local->y, 0});
 }
 

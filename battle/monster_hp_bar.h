@@ -4,6 +4,7 @@
 #include "engine/core/component.h"
 #include "engine/math/vector3.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_point.h"
 #include "engine/ui/rect_transform.h"
 
 namespace battle {
@@ -27,6 +28,12 @@ class MonsterHPBar : public engine::Behaviour {
 
   private:
     engine::Handle<engine::Camera> mainCamera_;  // looked up again once gone or switched off
+    // The last screen point and what it was projected from: a unit standing still under a
+    // still camera keeps its point, and the canvas placement keeps its answer.
+    engine::CameraView projectedBy_;
+    engine::Vector3 projectedFrom_;
+    engine::Vector3 screen_;
+    engine::CanvasPointCache placement_;
 };
 
 }  // namespace battle

@@ -6,6 +6,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/math/same_bits.h"
 
 namespace engine {
 namespace {
@@ -70,6 +71,26 @@ Ray Camera::ScreenPointToRay(Vector2 screenPoint) const {
     Vector3 local{ndcX * tanHalf * Aspect(), ndcY * tanHalf, 1};
     Quaternion rot = t.Rotation();
     return Ray{t.Position() + rot * (local * nearClipPlane), (rot * local).Normalized()};
+}
+
+CameraView::CameraView(const Camera* camera)
+    : taken_(true), hasCamera_(camera != nullptr), camera_(camera), width_(Camera::ScreenWidth()),
+      height_(Camera::ScreenHeight()) {
+    if (!camera) return;
+    const Transform& t = camera->transform();
+    position_ = t.Position();
+    rotation_ = t.Rotation();
+    fieldOfView_ = camera->fieldOfView;
+    nearClipPlane_ = camera->nearClipPlane;
+}
+
+bool CameraView::Same(const Camera* camera) const {
+    if (!taken_ || hasCamera_ != (camera != nullptr) || camera_.Get() != camera) return false;
+    if (width_ != Camera::ScreenWidth() || height_ != Camera::ScreenHeight()) return false;
+    if (!camera) return true;
+    if (!SameBits(fieldOfView_, camera->fieldOfView) || !SameBits(nearClipPlane_, camera->nearClipPlane)) return false;
+    const Transform& t = camera->transform();
+    return SameBits(position_, t.Position()) && SameBits(rotation_, t.Rotation());
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/math/quaternion.h"
 #include "engine/math/ray.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
@@ -40,6 +42,28 @@ class Camera : public Component {
 
   private:
     float TanHalfFov() const;
+};
+
+// Everything a camera's projections (WorldToScreenPoint, ScreenPointToRay) read, to tell whether
+// they would come out the same as when it was taken: the camera, its pose in the world, its
+// field of view and near plane, and the screen. Values are compared bit for bit (a zero's
+// sign can come out in a projection).
+class CameraView {
+  public:
+    CameraView() = default;
+    // No camera is a view of its own (an overlay canvas has none).
+    explicit CameraView(const Camera* camera);
+    // Whether a view of `camera` taken now would be the same, without taking one.
+    bool Same(const Camera* camera) const;
+
+  private:
+    bool taken_ = false;
+    bool hasCamera_ = false;  // a camera gone since reads apart from none
+    Handle<const Camera> camera_;
+    Vector3 position_;
+    Quaternion rotation_;
+    float fieldOfView_ = 0, nearClipPlane_ = 0;
+    int width_ = 0, height_ = 0;
 };
 
 }  // namespace engine

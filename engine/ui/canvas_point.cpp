@@ -5,17 +5,16 @@
 #include "engine/camera/camera.h"
 #include "engine/core/object.h"
 #include "engine/math/ray.h"
+#include "engine/math/same_bits.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
 namespace {
 constexpr float kParallel = 1e-6f;
-}  // namespace
 
-std::optional<Vector2> ScreenPointToLocalPointInRectangle(RectTransform& rect, Vector2 screenPoint,
-                                                          const Camera* camera) {
-    if (Canvas* canvas = Canvas::RootOf(rect)) canvas->Refresh();
+// The conversion once the canvas is in place for the screen.
+std::optional<Vector2> LocalPointUnder(const RectTransform& rect, Vector2 screenPoint, const Camera* camera) {
     const Transform& t = rect.transform();
     Vector3 normal = t.Rotation() * Vector3::Forward();
     // Overlay: world space is screen pixels, seen straight along z from in front of the screen.
@@ -28,11 +27,100 @@ std::optional<Vector2> ScreenPointToLocalPointInRectangle(RectTransform& rect, V
     Vector3 local = t.InverseTransformPoint(ray.PointAt(distance));
     return Vector2{local.x, local.y};
 }
+}  // namespace
+
+std::optional<Vector2> ScreenPointToLocalPointInRectangle(RectTransform& rect, Vector2 screenPoint,
+                                                          const Camera* camera) {
+    if (Canvas* canvas = Canvas::RootOf(rect)) canvas->Refresh();
+    return LocalPointUnder(rect, screenPoint, camera);
+}
 
 std::optional<Vector2> WorldToCanvasPoint(const Camera& worldCamera, Vector3 worldPoint, RectTransform& rect,
                                           const Camera* canvasCamera) {
     Vector3 screen = worldCamera.WorldToScreenPoint(worldPoint);
     return ScreenPointToLocalPointInRectangle(rect, {screen.x, screen.y}, canvasCamera);
+}
+
+namespace {
+// The camera a refresh of the canvas places it by: none for an overlay or a world canvas.
+const Camera* PlacingCamera(const Canvas* canvas) {
+    return canvas && canvas->renderMode == Canvas::RenderMode::ScreenSpaceCamera ? canvas->worldCamera.Get()
+                                                                                 : nullptr;
+}
+}  // namespace
+
+bool CanvasPointCache::CanvasSeen::Same(const Canvas* canvas, const RectTransform* rect) const {
+    // Without a canvas only the screen counts (and nothing is refreshed).
+    if (present != (canvas != nullptr) || !camera.Same(PlacingCamera(canvas))) return false;
+    if (!canvas) return true;
+    return renderMode == canvas->renderMode && SameBits(planeDistance, canvas->planeDistance) &&
+           SameBits(matchWidthOrHeight, canvas->matchWidthOrHeight) &&
+           SameBits(referenceResolution, canvas->referenceResolution) &&
+           SameBits(sizeDelta, rect ? rect->SizeDelta() : Vector2{}) && SameBits(pivot, rect ? rect->Pivot() : Vector2{});
+}
+
+void CanvasPointCache::NoteCanvas() {
+    const Canvas* canvas = root_.Get();
+    const RectTransform* rect = rootRect_.Get();
+    canvas_.present = canvas != nullptr;
+    canvas_.camera = CameraView(PlacingCamera(canvas));
+    if (!canvas) return;
+    canvas_.renderMode = canvas->renderMode;
+    canvas_.planeDistance = canvas->planeDistance;
+    canvas_.matchWidthOrHeight = canvas->matchWidthOrHeight;
+    canvas_.referenceResolution = canvas->referenceResolution;
+    canvas_.sizeDelta = rect ? rect->SizeDelta() : Vector2{};
+    canvas_.pivot = rect ? rect->Pivot() : Vector2{};
+}
+
+bool CanvasPointCache::ChainSame(const RectTransform& rect) const {
+    std::size_t i = 0;
+    for (const Transform* t = &rect.transform(); t; t = t->Parent(), ++i) {
+        if (i == chain_.size()) return false;
+        const Link& link = chain_[i];
+        const Object& o = t->object();
+        if (link.object.Get() != &o || !link.components.Same(o) || !SameBits(link.position, t->LocalPosition()) ||
+            !SameBits(link.rotation, t->LocalRotation()) || !SameBits(link.scale, t->LocalScale()))
+            return false;
+    }
+    return i == chain_.size();
+}
+
+void CanvasPointCache::NoteChain(const RectTransform& rect) {
+    chain_.clear();
+    for (const Transform* t = &rect.transform(); t; t = t->Parent()) {
+        Link& link = chain_.emplace_back();
+        link.object = Handle<Object>(&t->object());
+        link.components.Note(t->object());
+        link.position = t->LocalPosition();
+        link.rotation = t->LocalRotation();
+        link.scale = t->LocalScale();
+    }
+}
+
+std::optional<Vector2> CanvasPointCache::Convert(RectTransform& rect, Vector2 screenPoint, const Camera* camera) {
+    // The root canvas found last stands while no object from the rect up changed its components
+    // (a canvas marked for destruction no longer counts).
+    const bool chain = rect_ == &rect && ChainSame(rect) && (!root_.Get() || !root_->DestroyRequested());
+    if (!chain) {
+        rect_ = Handle<RectTransform>(&rect);
+        Canvas* root = Canvas::RootOf(rect);
+        root_ = Handle<Canvas>(root);
+        rootRect_ = Handle<RectTransform>(root ? root->GetComponent<RectTransform>() : nullptr);
+    }
+    // A refresh writes what it wrote last time while what it reads stays: it can be left out.
+    const bool canvasSame = chain && answered_ && canvas_.Same(root_.Get(), rootRect_.Get());
+    if (!canvasSame) {
+        if (Canvas* root = root_.Get()) root->Refresh();
+        NoteChain(rect);
+        NoteCanvas();
+    }
+    if (canvasSame && view_.Same(camera) && SameBits(screenPoint, screenPoint_)) return answer_;
+    answer_ = LocalPointUnder(rect, screenPoint, camera);
+    view_ = CameraView(camera);
+    screenPoint_ = screenPoint;
+    answered_ = true;
+    return answer_;
 }
 
 }  // namespace engine

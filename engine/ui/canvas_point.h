@@ -1,13 +1,19 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
+#include "engine/camera/camera.h"
+#include "engine/core/components_seen.h"
+#include "engine/core/handle.h"
+#include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 
-class Camera;
+class Object;
 class RectTransform;
 
 // The point of `rect`'s plane under a screen point, in the rect's local space (relative to its
@@ -21,5 +27,49 @@ std::optional<Vector2> ScreenPointToLocalPointInRectangle(RectTransform& rect, V
 // (see Camera::WorldToScreenPoint); callers that follow such points decide what to show.
 std::optional<Vector2> WorldToCanvasPoint(const Camera& worldCamera, Vector3 worldPoint, RectTransform& rect,
                                           const Camera* canvasCamera);
+
+// ScreenPointToLocalPointInRectangle for an element that asks every frame (a bar following a unit):
+// it keeps the canvas it found and works the answer out again only when something the answer
+// depends on changed since the last one: the screen point, the camera, the canvas's settings, its
+// camera or the screen, the place of the rect or of any object above it, or their component lists
+// (a canvas added or gone). Each answer is the one a fresh call would give, bit for bit.
+class CanvasPointCache {
+  public:
+    std::optional<Vector2> Convert(RectTransform& rect, Vector2 screenPoint, const Camera* camera);
+
+  private:
+    // One object from the rect up to the top of its tree, as the last answer found it.
+    struct Link {
+        Handle<Object> object;
+        ComponentsSeen components;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    // What a refresh of the root canvas reads (its rectangle's size and pivot it also writes).
+    struct CanvasSeen {
+        bool present = false;
+        Canvas::RenderMode renderMode = Canvas::RenderMode::WorldSpace;
+        CameraView camera;
+        float planeDistance = 0, matchWidthOrHeight = 0;
+        Vector2 referenceResolution, sizeDelta, pivot;
+        // Whether a refresh of `canvas` (with `rect` its rectangle) would read the same.
+        bool Same(const Canvas* canvas, const RectTransform* rect) const;
+    };
+
+    bool ChainSame(const RectTransform& rect) const;
+    void NoteChain(const RectTransform& rect);
+    void NoteCanvas();
+
+    Handle<RectTransform> rect_;
+    std::vector<Link> chain_;
+    Handle<Canvas> root_;
+    Handle<RectTransform> rootRect_;
+    CanvasSeen canvas_;
+    CameraView view_;
+    Vector2 screenPoint_;
+    bool answered_ = false;
+    std::optional<Vector2> answer_;
+};
 
 }  // namespace engine

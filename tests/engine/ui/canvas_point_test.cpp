@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+
 #include "engine/camera/camera.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
@@ -72,6 +75,78 @@ TEST_F(CanvasPoints, RayAlongThePlaneOrAwayFromItMissesTheRectangle) {
     o.transform().SetEulerAngles({0, 0, 0});
     o.transform().SetPosition({0, 0, -10});  // behind the camera
     EXPECT_FALSE(ScreenPointToLocalPointInRectangle(*canvasRect, {960, 540}, camera).has_value());
+}
+
+// After each change the cache answers what a fresh conversion gives, bit for bit, with the
+// canvas refreshed as a fresh conversion leaves it (the fresh call, made second, refreshes it
+// again: an answer from a canvas left stale would differ).
+TEST_F(CanvasPoints, CachedConversionFollowsEveryChangeItDependsOn) {
+    Object* outer = world.CreateObject("Outer");
+    Object* other = world.CreateObject("Other");
+    other->AddComponent<RectTransform>();
+    Canvas* otherCanvas = other->AddComponent<Canvas>();
+    otherCanvas->referenceResolution = {1920, 1080};
+    Camera* spare = world.CreateObject("Spare Camera")->AddComponent<Camera>();
+    spare->transform().SetPosition({0, 0, -20});
+    RectTransform* inner = world.CreateObject("Inner", &bar->transform())->AddComponent<RectTransform>();
+    inner->SetAnchoredPosition({7, -3});
+    Vector2 point{700, 300};
+    const Camera* eventCamera = nullptr;
+    const std::function<void()> changes[] = {
+        [] {},  // nothing: the kept answer
+        [&] { point = {701, 300}; },
+        [&] { point = {-0.0f, 0}; },
+        [&] { point = {0, 0}; },  // only a zero's sign
+        [&] { Camera::SetScreenSize(1000, 1000); },
+        [&] { Camera::SetScreenSize(Camera::kDefaultScreenWidth, Camera::kDefaultScreenHeight); },
+        [&] { canvas->referenceResolution = {1280, 720}; },
+        [&] { canvas->matchWidthOrHeight = 1; },
+        [&] { canvas->renderMode = Canvas::RenderMode::ScreenSpaceCamera; },
+        [&] { canvas->worldCamera = camera; },
+        [&] { eventCamera = camera; },
+        [&] { camera->transform().SetPosition({1, 2, -3}); },
+        [&] { camera->transform().SetEulerAngles({0, 10, 0}); },
+        [&] { camera->fieldOfView = 70; },
+        [&] { camera->nearClipPlane = 1; },
+        [&] { canvas->planeDistance = 40; },
+        [&] { canvasRect->SetSizeDelta({5, 5}); },  // undone by the canvas's refresh
+        [&] { canvasRect->transform().SetLocalScale({3, 3, 3}); },  // likewise
+        [&] { bar->SetAnchoredPosition({-50, 20}); },
+        [&] { bar->transform().SetLocalEulerAngles({0, 0, 30}); },
+        [&] { inner->transform().SetLocalScale({2, 1, 1}); },
+        [&] { canvasRect->transform().SetParent(&outer->transform()); },
+        [&] { outer->transform().SetPosition({5, 0, 0}); },
+        [&] { outer->AddComponent<Canvas>(); },  // the outer canvas now places the tree
+        [&] { outer->transform().SetLocalScale({2, 2, 2}); },
+        [&] { world.Destroy(outer->GetComponent<Canvas>()); },  // marked: no longer counts
+        [&] { world.Frame(0.02f); },
+        [&] { bar->transform().SetParent(&other->transform(), false); },
+        [&] { canvas->renderMode = Canvas::RenderMode::ScreenSpaceOverlay; },
+        [&] { eventCamera = nullptr; },
+        [&] {
+            otherCanvas->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+            otherCanvas->worldCamera = spare;
+        },
+        [&] {
+            world.Destroy(&spare->object());  // the canvas falls back to overlay placing
+            world.Frame(0.02f);
+        },
+    };
+    CanvasPointCache cache;
+    int step = 0;
+    for (const auto& change : changes) {
+        change();
+        const std::optional<Vector2> cached = cache.Convert(*inner, point, eventCamera);
+        const std::optional<Vector2> fresh = ScreenPointToLocalPointInRectangle(*inner, point, eventCamera);
+        ASSERT_EQ(cached.has_value(), fresh.has_value()) << "change " << step;
+        if (cached) EXPECT_EQ(std::memcmp(&*cached, &*fresh, sizeof(Vector2)), 0) << "change " << step;
+        // Asked again with nothing changed in between: still the same.
+        const std::optional<Vector2> again = cache.Convert(*inner, point, eventCamera);
+        ASSERT_EQ(again.has_value(), fresh.has_value()) << "change " << step;
+        if (again) EXPECT_EQ(std::memcmp(&*again, &*fresh, sizeof(Vector2)), 0) << "change " << step;
+        ++step;
+    }
+    Camera::SetScreenSize(Camera::kDefaultScreenWidth, Camera::kDefaultScreenHeight);
 }
 
 }  // namespace
