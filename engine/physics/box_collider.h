@@ -10,6 +10,9 @@ class BoxCollider : public Collider {
     Vector3 size = Vector3::One();
 
     WorldShape ShapeAt(const Pose& pose) const override;
+
+  protected:
+    ShapeDimensions Dimensions() const override { return {center, {size.x, size.y, size.z}}; }
 };
 
 }  // namespace engine

@@ -16,6 +16,9 @@ class CapsuleCollider : public Collider {
     Axis axis = Axis::Y;
 
     WorldShape ShapeAt(const Pose& pose) const override;
+
+  protected:
+    ShapeDimensions Dimensions() const override { return {center, {radius, height, static_cast<float>(axis)}}; }
 };
 
 }  // namespace engine

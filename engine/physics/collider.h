@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/components_seen.h"
+#include "engine/core/handle.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/shapes.h"
@@ -11,6 +14,7 @@ namespace engine {
 
 class PhysicsWorld;
 class Transform;
+class Behaviour;
 
 // Where an object stands in the world, read once for a volume.
 struct Pose {
@@ -23,6 +27,12 @@ struct Pose {
     Vector3 Point(Vector3 local) const {
         return local == Vector3::Zero() ? position : position + rotation * engine::Scale(scale, local);
     }
+};
+
+// The numbers besides the pose that a collider's volume is built from.
+struct ShapeDimensions {
+    Vector3 center;
+    float size[4] = {};  // what each kind reads: radius, height, axis, box size
 };
 
 // A volume of a scene object that takes part in trigger contacts and physics queries. The
@@ -47,6 +57,8 @@ class Collider : public Component {
     std::uint32_t Activation() const { return activation_; }
 
   protected:
+    virtual ShapeDimensions Dimensions() const = 0;
+
     void OnCreate() final;
     void OnEnable() final;
     void OnDisable() final {}
@@ -54,9 +66,31 @@ class Collider : public Component {
 
   private:
     friend class PhysicsWorld;
+
+    // The volume the last physics step built, and what it was built from: a collider whose pose
+    // and dimensions are bit for bit the same at the next step keeps it. Dimensions are read only
+    // once the pose stays the same, so a collider that moves every step pays for the build alone.
+    struct Built {
+        Pose pose;
+        ShapeDimensions dimensions;
+        WorldShape shape;
+        Aabb box;
+        bool finite = false;
+        bool valid = false;           // shape, box and finite match pose and (if known) dimensions
+        bool dimensionsKnown = false;  // dimensions holds what the shape was built from
+    };
+    // The behaviours of the object that get this collider's contact messages, resolved when the
+    // object's component list last changed.
+    struct Receivers {
+        ComponentsSeen seen;
+        std::vector<Handle<Behaviour>> behaviours;
+    };
+
     std::uint64_t serial_ = 0;
     std::uint32_t activation_ = 0;
     bool warnedNonFinite_ = false;
+    Built built_;
+    Receivers receivers_;
 };
 
 }  // namespace engine

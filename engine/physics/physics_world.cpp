@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <cassert>
+#include <compare>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 #include "engine/core/world.h"
 #include "engine/log.h"
+#include "engine/math/same_bits.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/ground_plane.h"
 
@@ -55,41 +61,80 @@ void PhysicsWorld::Unregister(GroundPlane& g) {
 
 void PhysicsWorld::TakeSnapshot() {
     bodies_.clear();
+    proxies_.clear();
+    owners_.clear();
+    shapes_.clear();
     std::size_t keep = 0;  // colliders gone without unregistering are dropped on the way
     for (std::size_t k = 0; k < colliders_.size(); ++k) {
         Collider* c = colliders_[k].collider.Get();
         if (!c) continue;
         if (keep != k) colliders_[keep] = std::move(colliders_[k]);
-        const Registered& r = colliders_[keep++];
+        ++keep;
         if (!c->Live()) continue;
-        Body b{c, &c->object(), r.serial, c->Activation(), c->ComputeWorldShape(), {}, c->isTrigger};
-        b.box = b.shape.Bounds();
-        if (!b.box.Finite()) {
+        const Collider::Built& built = Build(*c);
+        if (!built.finite) {
             if (!c->warnedNonFinite_) {
                 LogWarning("collider on '" + c->name() + "' is not at a finite place; it touches nothing");
                 c->warnedNonFinite_ = true;
             }
             continue;
         }
-        bodies_.push_back(b);
+        bodies_.push_back(Body{c, c->serial_, c->Activation()});
+        const Aabb& box = built.box;
+        proxies_.push_back(Proxy{{box.min.x, box.min.y, box.min.z, 0}, {box.max.x, box.max.y, box.max.z, 0}});
+        owners_.push_back(reinterpret_cast<std::uintptr_t>(&c->object()) | (c->isTrigger ? 1u : 0u));
+        shapes_.push_back(built.shape);
     }
     colliders_.resize(keep);
 }
 
+// The volume is built again only when what it is built from changed; the same inputs give the
+// same bits, so a kept volume is exactly the one a new build would give.
+const Collider::Built& PhysicsWorld::Build(Collider& c) {
+    const Pose pose = Pose::Of(c.transform());
+    Collider::Built& built = c.built_;
+    if (built.valid && SameBits(pose, built.pose)) {
+        const ShapeDimensions dimensions = c.Dimensions();
+        if (built.dimensionsKnown && SameBits(dimensions, built.dimensions)) return built;
+        built.dimensions = dimensions;
+        built.dimensionsKnown = true;
+    } else {
+        built.pose = pose;
+        built.dimensionsKnown = false;
+    }
+    built.shape = c.ShapeAt(pose);
+    built.box = built.shape.Bounds();
+    built.finite = built.box.Finite();
+    built.valid = true;
+    return built;
+}
+
+bool PhysicsWorld::BoundsMeet(const Proxy& a, const Proxy& b) {
+#if defined(__SSE__)
+    const __m128 meet = _mm_and_ps(_mm_cmple_ps(_mm_loadu_ps(a.min), _mm_loadu_ps(b.max)),
+                                   _mm_cmple_ps(_mm_loadu_ps(b.min), _mm_loadu_ps(a.max)));
+    return _mm_movemask_ps(meet) == 0xF;
+#else
+    return (a.min[0] <= b.max[0]) & (b.min[0] <= a.max[0]) & (a.min[1] <= b.max[1]) & (b.min[1] <= a.max[1]) &
+           (a.min[2] <= b.max[2]) & (b.min[2] <= a.max[2]);
+#endif
+}
+
 void PhysicsWorld::FindOverlaps() {
     overlaps_.clear();
-    const std::size_t n = bodies_.size();
+    const std::size_t n = proxies_.size();
     if (n < 2) return;
 
     // A uniform grid over the x-z extent of this step's bodies; each body is listed in every
-    // cell its bounds cover, and a pair is kept only in the first cell both cover.
+    // cell its bounds cover, and a pair is kept only in the first cell both cover. Cells only
+    // choose which pairs are tested: any monotonic mapping to cells finds every pair that meets.
     double minX = std::numeric_limits<double>::infinity(), minZ = minX;
     double maxX = -minX, maxZ = -minX;
-    for (const Body& b : bodies_) {
-        minX = std::min(minX, static_cast<double>(b.box.min.x));
-        minZ = std::min(minZ, static_cast<double>(b.box.min.z));
-        maxX = std::max(maxX, static_cast<double>(b.box.max.x));
-        maxZ = std::max(maxZ, static_cast<double>(b.box.max.z));
+    for (const Proxy& p : proxies_) {
+        minX = std::min(minX, static_cast<double>(p.min[0]));
+        minZ = std::min(minZ, static_cast<double>(p.min[2]));
+        maxX = std::max(maxX, static_cast<double>(p.max[0]));
+        maxZ = std::max(maxZ, static_cast<double>(p.max[2]));
     }
     double cell = cellSize_;
     double nx = 0, nz = 0;
@@ -100,14 +145,15 @@ void PhysicsWorld::FindOverlaps() {
         cell *= 2;
     }
     const int cols = static_cast<int>(nx), rows = static_cast<int>(nz);
-    auto index = [cell](double v, double origin, int count) {
-        double i = std::floor((v - origin) / cell);
-        return static_cast<int>(std::clamp(i, 0.0, static_cast<double>(count - 1)));
+    // v is never below origin, so truncation is the floor.
+    const double perCell = 1 / cell;
+    auto index = [perCell](double v, double origin, int count) {
+        return static_cast<int>(std::clamp((v - origin) * perCell, 0.0, static_cast<double>(count - 1)));
     };
     ranges_.clear();
-    for (const Body& b : bodies_)
-        ranges_.push_back(CellRange{index(b.box.min.x, minX, cols), index(b.box.max.x, minX, cols),
-                                    index(b.box.min.z, minZ, rows), index(b.box.max.z, minZ, rows)});
+    for (const Proxy& p : proxies_)
+        ranges_.push_back(CellRange{index(p.min[0], minX, cols), index(p.max[0], minX, cols),
+                                    index(p.min[2], minZ, rows), index(p.max[2], minZ, rows)});
 
     // Counting sort of (cell, body) entries. Within a cell, entries are grouped by where the
     // body starts: here in both x and z, in x only, in z only, or in neither; a pair belongs to
@@ -115,72 +161,78 @@ void PhysicsWorld::FindOverlaps() {
     // one (the same or the other) in z. So pairs of a cell are: within the first group, the
     // first group with the rest, and the second group with the third.
     const auto cellCount = static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows);
-    auto slot = [cols](int x, int z, const CellRange& r) {
-        std::size_t cell =
-            static_cast<std::size_t>(z) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(x);
-        return cell * 4 + static_cast<std::size_t>(x != r.x0) * 2 + static_cast<std::size_t>(z != r.z0);
-    };
     cellStart_.assign(cellCount * 4 + 1, 0);
-    for (const CellRange& r : ranges_)
-        for (int z = r.z0; z <= r.z1; ++z)
-            for (int x = r.x0; x <= r.x1; ++x) ++cellStart_[slot(x, z, r) + 1];
-    for (std::size_t c = 0; c < cellCount * 4; ++c) cellStart_[c + 1] += cellStart_[c];
+    auto eachSlot = [cols](const CellRange& r, auto&& f) {
+        for (int z = r.z0; z <= r.z1; ++z) {
+            const std::size_t row = static_cast<std::size_t>(z) * static_cast<std::size_t>(cols);
+            const std::size_t zLater = z != r.z0;
+            for (int x = r.x0; x <= r.x1; ++x)
+                f((row + static_cast<std::size_t>(x)) * 4 + static_cast<std::size_t>(x != r.x0) * 2 + zLater);
+        }
+    };
+    std::size_t* start = cellStart_.data();
+    for (const CellRange& r : ranges_) eachSlot(r, [start](std::size_t s) { ++start[s + 1]; });
+    for (std::size_t c = 0; c < cellCount * 4; ++c) start[c + 1] += start[c];
     cellFill_.assign(cellStart_.begin(), cellStart_.end() - 1);
     entries_.resize(cellStart_[cellCount * 4]);
-    for (std::size_t i = 0; i < n; ++i) {
-        const CellRange& r = ranges_[i];
-        for (int z = r.z0; z <= r.z1; ++z)
-            for (int x = r.x0; x <= r.x1; ++x)
-                entries_[cellFill_[slot(x, z, r)]++] = static_cast<std::uint32_t>(i);
-    }
-    proxies_.clear();
-    for (const Body& b : bodies_) proxies_.push_back(Proxy{b.box, b.object, b.trigger});
+    std::size_t* fill = cellFill_.data();
+    std::uint32_t* entries = entries_.data();
+    for (std::size_t i = 0; i < n; ++i)
+        eachSlot(ranges_[i], [&](std::size_t s) { entries[fill[s]++] = static_cast<std::uint32_t>(i); });
 
     // Candidates: at least one trigger, different objects (one object's volumes never touch
-    // each other), bounds meet. Every pair is written and then kept or dropped without a
+    // each other), bounds that meet. Every pair is written and then kept or dropped without a
     // branch: which test fails is unpredictable, and a mispredicted branch costs more.
     std::size_t bound = 0;
     for (std::size_t c = 0; c < cellCount; ++c) {
-        const std::size_t* g = &cellStart_[c * 4];
+        const std::size_t* g = &start[c * 4];
         std::size_t both = g[1] - g[0], total = g[4] - g[0];
         bound += (both ? both * (both - 1) / 2 : 0) + both * (total - both) + (g[2] - g[1]) * (g[3] - g[2]);
     }
-    if (candidates_.size() < bound) candidates_.resize(bound);
+    if (candidates_.size() < bound) candidates_.resize(std::max(bound, candidates_.size() * 2));
+    const Proxy* proxies = proxies_.data();
+    const std::uintptr_t* owners = owners_.data();
+    Pair* out = candidates_.data();
     std::size_t kept = 0;
-    auto test = [&](std::uint32_t i, std::uint32_t j) {
-        const Proxy& A = proxies_[i];
-        const Proxy& B = proxies_[j];
-        bool keep = (A.trigger | B.trigger) & (A.object != B.object) & (A.box.min.x <= B.box.max.x) &
-                    (B.box.min.x <= A.box.max.x) & (A.box.min.z <= B.box.max.z) &
-                    (B.box.min.z <= A.box.max.z) & (A.box.min.y <= B.box.max.y) &
-                    (B.box.min.y <= A.box.max.y);
-        candidates_[kept] = {std::min(i, j), std::max(i, j)};
-        kept += keep;
+    // Body i against each body listed in [b, end).
+    auto testAll = [&](std::uint32_t i, const std::uint32_t* b, const std::uint32_t* end) {
+        const Proxy& A = proxies[i];
+        const std::uintptr_t owner = owners[i];
+        for (; b < end; ++b) {
+            const std::uint32_t j = *b;
+            const std::uintptr_t other = owners[j];
+            bool keep = BoundsMeet(A, proxies[j]) & ((owner | other) & 1u) & ((owner | 1u) != (other | 1u));
+            out[kept] = {std::min(i, j), std::max(i, j)};
+            kept += keep;
+        }
     };
     for (std::size_t c = 0; c < cellCount; ++c) {
         const std::uint32_t* g[5];
-        for (int k = 0; k < 5; ++k) g[k] = entries_.data() + cellStart_[c * 4 + static_cast<std::size_t>(k)];
-        for (const std::uint32_t* a = g[0]; a < g[1]; ++a)
-            for (const std::uint32_t* b = a + 1; b < g[4]; ++b) test(*a, *b);
-        for (const std::uint32_t* a = g[1]; a < g[2]; ++a)
-            for (const std::uint32_t* b = g[2]; b < g[3]; ++b) test(*a, *b);
+        for (int k = 0; k < 5; ++k) g[k] = entries + start[c * 4 + static_cast<std::size_t>(k)];
+        for (const std::uint32_t* a = g[0]; a < g[1]; ++a) testAll(*a, a + 1, g[4]);
+        for (const std::uint32_t* a = g[1]; a < g[2]; ++a) testAll(*a, g[2], g[3]);
     }
 
-    // Into body order by two stable counting sorts (second body, then first), so that
-    // contacts come out sorted; then the exact test. The candidate buffer keeps its size.
-    sorted_.resize(kept);
-    auto countingSort = [&](const Candidate* in, Candidate* out, auto key) {
-        cellFill_.assign(n + 1, 0);
-        for (std::size_t k = 0; k < kept; ++k) ++cellFill_[key(in[k]) + 1];
-        for (std::size_t i = 0; i < n; ++i) cellFill_[i + 1] += cellFill_[i];
-        for (std::size_t k = 0; k < kept; ++k) out[cellFill_[key(in[k])]++] = in[k];
-    };
-    countingSort(candidates_.data(), sorted_.data(), [](const Candidate& e) { return e.second; });
-    countingSort(sorted_.data(), candidates_.data(), [](const Candidate& e) { return e.first; });
+    // The exact test (its result does not depend on the order pairs are tested in), then into
+    // body order: a counting sort by the first body, and each body's few pairs sorted by the
+    // second. The candidate buffer keeps its size.
+    const WorldShape* shapes = shapes_.data();
+    std::size_t touching = 0;
     for (std::size_t k = 0; k < kept; ++k) {
-        auto [i, j] = candidates_[k];
-        if (Overlaps(bodies_[i].shape, bodies_[j].shape)) overlaps_.emplace_back(i, j);
+        const Pair p = out[k];
+        out[touching] = p;
+        touching += Overlaps(shapes[p.first], shapes[p.second]);
     }
+    overlaps_.resize(touching);
+    cellFill_.assign(n + 1, 0);
+    fill = cellFill_.data();
+    for (std::size_t k = 0; k < touching; ++k) ++fill[out[k].first + 1];
+    for (std::size_t i = 0; i < n; ++i) fill[i + 1] += fill[i];
+    Pair* sorted = overlaps_.data();
+    for (std::size_t k = 0; k < touching; ++k) sorted[fill[out[k].first]++] = out[k];
+    for (std::size_t k = 1; k < touching; ++k)
+        for (std::size_t m = k; m > 0 && sorted[m - 1].first == sorted[m].first && sorted[m - 1].second > sorted[m].second; --m)
+            std::swap(sorted[m - 1], sorted[m]);
 }
 
 const PhysicsWorld::Body* PhysicsWorld::FindBody(std::uint64_t serial, std::uint32_t activation) const {
@@ -194,13 +246,26 @@ bool PhysicsWorld::StillLive(const Body& b) const {
     return b.collider->Live() && b.collider->Activation() == b.activation;
 }
 
+// Resolves the object's behaviours again when its component list changed since last time.
+void PhysicsWorld::ResolveReceivers(Collider& c) {
+    Collider::Receivers& r = c.receivers_;
+    const Object& o = c.object();
+    if (r.seen.Same(o)) return;
+    r.behaviours.clear();
+    for (const auto& component : o.Components())
+        if (auto* b = dynamic_cast<Behaviour*>(component.get())) r.behaviours.emplace_back(b);
+    r.seen.Note(o);
+}
+
 void PhysicsWorld::Deliver(Collider& self, Collider& other, bool enter) {
-    // Components are only ever removed by the destroy pass, so indexes stay good while the
-    // handlers run; ones they add (at the end) do not get this message.
-    const auto& components = self.object().Components();
-    const std::size_t count = components.size();
+    // Components are only ever removed by the destroy pass, so the list stays good while the
+    // handlers run; ones they add (at the end) do not get this message. Only this call reads
+    // or resolves the list, and handlers cannot start another step, so it does not change here.
+    ResolveReceivers(self);
+    const auto& receivers = self.receivers_.behaviours;
+    const std::size_t count = receivers.size();
     for (std::size_t k = 0; k < count; ++k) {
-        auto* b = dynamic_cast<Behaviour*>(components[k].get());
+        Behaviour* b = receivers[k].Get();
         if (!b || b->DestroyRequested()) continue;
         if (enter)
             b->OnTriggerEnter(other);
@@ -226,14 +291,17 @@ void PhysicsWorld::Step() {
     enters_.clear();
     std::size_t p = 0, q = 0;
     while (p < contacts_.size() || q < current_.size()) {
-        if (q == current_.size() || (p < contacts_.size() && contacts_[p] < current_[q])) {
+        const auto order = p == contacts_.size()   ? std::strong_ordering::greater
+                           : q == current_.size() ? std::strong_ordering::less
+                                                  : contacts_[p] <=> current_[q];
+        if (order < 0) {
             const Contact& k = contacts_[p++];
             const Body* a = FindBody(k.serialA, k.activationA);
             const Body* b = FindBody(k.serialB, k.activationB);
             if (a && b)
                 exits_.push_back(Message{static_cast<std::size_t>(a - bodies_.data()),
                                          static_cast<std::size_t>(b - bodies_.data()), false});
-        } else if (p == contacts_.size() || current_[q] < contacts_[p]) {
+        } else if (order > 0) {
             enters_.push_back(Message{overlaps_[q].first, overlaps_[q].second, true});
             ++q;
         } else {

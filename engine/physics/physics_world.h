@@ -7,6 +7,7 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/math/ray.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/shapes.h"
 
@@ -81,24 +82,20 @@ class PhysicsWorld {
         std::uint64_t serial;
         Handle<Collider> collider;
     };
-    // A collider as seen by one step; pointers are used within the step only.
+    // A live collider as seen by one step; the pointer is used within the step only.
     struct Body {
         Collider* collider;
-        const Object* object;
         std::uint64_t serial;
         std::uint32_t activation;
-        WorldShape shape;
-        Aabb box;
-        bool trigger;
+    };
+    // The bounds the broad phase reads, as two groups of four lanes (x, y, z and a spare lane
+    // that always passes), so that one pair's test is two vector comparisons.
+    struct Proxy {
+        float min[4];
+        float max[4];
     };
     struct CellRange {
         int x0, x1, z0, z1;
-    };
-    // What the broad phase reads of a body, kept small.
-    struct Proxy {
-        Aabb box;
-        const Object* object;
-        bool trigger;
     };
     struct Contact {
         std::uint64_t serialA, serialB;  // serialA < serialB
@@ -116,10 +113,14 @@ class PhysicsWorld {
     void Unregister(GroundPlane& g);
 
     void TakeSnapshot();
+    static const Collider::Built& Build(Collider& c);
+    // Whether two bounds meet (touching counts), in all three axes.
+    static bool BoundsMeet(const Proxy& a, const Proxy& b);
     void FindOverlaps();
     const Body* FindBody(std::uint64_t serial, std::uint32_t activation) const;
     bool StillLive(const Body& b) const;
     void Deliver(Collider& self, Collider& other, bool enter);
+    static void ResolveReceivers(Collider& c);
 
     World& world_;
     Subscription pass_;
@@ -132,15 +133,16 @@ class PhysicsWorld {
     std::vector<Contact> contacts_;  // sorted
     // Reused by each step.
     std::vector<Body> bodies_;
-    std::vector<std::pair<std::size_t, std::size_t>> overlaps_;
-    std::vector<Contact> current_;
-    std::vector<Message> exits_, enters_;
+    std::vector<Proxy> proxies_;
+    std::vector<std::uintptr_t> owners_;  // the object's address, with the trigger flag in its lowest bit
+    std::vector<WorldShape> shapes_;
     std::vector<CellRange> ranges_;
     std::vector<std::size_t> cellStart_, cellFill_;
     std::vector<std::uint32_t> entries_;
-    std::vector<Proxy> proxies_;
-    using Candidate = std::pair<std::uint32_t, std::uint32_t>;  // body indices, first < second
-    std::vector<Candidate> candidates_, sorted_;
+    using Pair = std::pair<std::uint32_t, std::uint32_t>;  // body indices, first < second
+    std::vector<Pair> candidates_, overlaps_;
+    std::vector<Contact> current_;
+    std::vector<Message> exits_, enters_;
 };
 
 // The queries of the current world's physics.

@@ -10,6 +10,9 @@ class SphereCollider : public Collider {
     float radius = 0.5f;
 
     WorldShape ShapeAt(const Pose& pose) const override;
+
+  protected:
+    ShapeDimensions Dimensions() const override { return {center, {radius}}; }
 };
 
 }  // namespace engine

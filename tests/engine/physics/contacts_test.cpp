@@ -22,29 +22,7 @@ struct Mover : Behaviour {
     }
 };
 
-class Contacts : public ::testing::Test {
-  protected:
-    std::vector<std::string> journal;
-    World world;
-
-    Object* Ball(const std::string& name, Vector3 at, float radius, bool trigger,
-                 Transform* parent = nullptr) {
-        Object* o = world.CreateObject(name, parent);
-        o->transform().SetPosition(at);
-        auto* c = o->AddComponent<SphereCollider>();
-        c->radius = radius;
-        c->isTrigger = trigger;
-        o->AddComponent<TriggerLog>(journal);
-        return o;
-    }
-    // One frame of exactly one physics step.
-    void Step() { world.Frame(Clock::kFixedStep); }
-    std::vector<std::string> Take() {
-        auto j = std::move(journal);
-        journal.clear();
-        return j;
-    }
-};
+using Contacts = testing::ContactsFixture;
 
 TEST_F(Contacts, MovingColliderEntersOnceAndExitsOnceOnBothSides) {
     Ball("zone", {0, 0, 0}, 1, true);
