@@ -7,6 +7,7 @@
 #include "engine/camera/camera.h"
 #include "engine/core/world.h"
 #include "engine/device/device.h"
+#include "engine/http/curl_library.h"
 #include "engine/physics/layers.h"
 #include "engine/platform/data_dir.h"
 #include "engine/platform/data_dir_lock.h"
@@ -44,6 +45,8 @@ Session::Session(const Options& options) {
         std::fprintf(stderr, "quarnix: %s; stop it first (or give another --data-dir)\n", lockError.c_str());
         std::exit(kDataDirBusyExitStatus);
     }
+    // Started once nothing here can end the process any more.
+    httpLibraryLoad_ = std::async(std::launch::async, [] { engine::Curl(); });
     engine::WarnIfDataDirIsShared(engine::DataDir());
     engine::InstallPreferenceStore(engine::OpenPreferenceStore(engine::DataDir()));
     engine::platform::Install(std::unique_ptr<engine::Device>(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -44,6 +45,10 @@ class Session {
     static std::filesystem::path GameDataDir();
 
   private:
+    // libcurl is loaded on a thread of its own while the session reads its tables: every
+    // session asks the game's web server for the date soon after, and the load is most of a
+    // short run's start-up. Waited for when the session ends.
+    std::future<void> httpLibraryLoad_;
     std::optional<engine::DataDirLock> dataDirLock_;
     std::unique_ptr<services::GameWebServer> localServer_;
 };
