@@ -1,11 +1,10 @@
 #include <dlfcn.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "app/commands.h"
+#include "app/modules.h"
 #include "app/window_module.h"
 
 // quarnix window, quarnix shot, and the game started without a command: the commands are known
@@ -17,17 +16,10 @@ const WindowEntries* LoadWindowModule(std::string* why) {
     static std::string failure;
     if (entries) return entries;
     if (failure.empty()) {
-        std::error_code error;
-        const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-        const std::filesystem::path module = (error ? std::filesystem::path() : self.parent_path()) / QUARNIX_WINDOW_MODULE;
-        // Bound at once, so that a module out of step with this executable fails here, not mid-run.
-        if (void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+        if (void* handle = LoadModule(QUARNIX_WINDOW_MODULE, &failure)) {
             using Entries = const WindowEntries* (*)();
             if (auto find = reinterpret_cast<Entries>(dlsym(handle, "QuarnixWindowEntries"))) entries = find();
-            if (!entries) failure = "the window module " + module.string() + " has no entries";
-        } else {
-            const char* reason = dlerror();
-            failure = "the window module cannot be loaded (" + std::string(reason ? reason : module.string()) + ")";
+            if (!entries) failure = std::string("the module ") + QUARNIX_WINDOW_MODULE + " has no entries";
         }
     }
     if (!entries && why) *why = failure;

@@ -4,9 +4,8 @@
 
 #include "app/commands.h"
 
-// The window commands live in a module of their own (quarnix-window.so, beside the executable),
-// loaded only when a command opens a window: the window layer's libraries (SDL and everything
-// it pulls in) cost more to load than a headless command does in all.
+// The window commands live in a module of their own (quarnix-window.so, see app/modules.h),
+// loaded only when a command opens a window.
 namespace app {
 
 struct WindowEntries {
