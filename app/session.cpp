@@ -4,9 +4,12 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/modules.h"
 #include "engine/camera/camera.h"
 #include "engine/core/world.h"
 #include "engine/device/device.h"
+#include "engine/http/curl_library.h"
+#include "engine/log.h"
 #include "engine/physics/layers.h"
 #include "engine/platform/data_dir.h"
 #include "engine/platform/data_dir_lock.h"
@@ -58,8 +61,22 @@ Session::~Session() {
 }
 
 bool Session::StartLocalServer() {
+    const bool started = StartServer();
+    // libcurl next, on a thread of its own, while the caller reads its tables: the game asks the
+    // web server for the date in its first frame. Only now: while a library loads no thread can
+    // be created, and the server has just created its workers.
+    if (!httpLibraryLoad_.valid()) httpLibraryLoad_ = std::async(std::launch::async, [] { engine::Curl(); });
+    return started;
+}
+
+bool Session::StartServer() {
     if (localServer_) return true;
     if (!engine::CurrentSettings().GetString("web.serverBase", "").empty()) return false;
+    std::string why;
+    if (!LoadWebListener(&why)) {
+        engine::LogError("game web server: " + why);
+        return false;
+    }
     services::GameWebServerConfig config;
     // A test or a build may serve documents of its own (setting "web.documentRoot").
     const std::string root = engine::CurrentSettings().GetString("web.documentRoot", "");

@@ -3,6 +3,7 @@
 #include "battle/game_manager.h"
 #include "battle/number_texts.h"
 #include "engine/camera/camera.h"
+#include "engine/math/same_bits.h"
 #include "engine/prefs/prefs.h"
 #include "engine/present/screen_sleep.h"
 #include "engine/random.h"
@@ -104,7 +105,13 @@ void InGameUIManager::UpdateHpText(double hp) {
         hp = 0;
     }
     if (auto* bar = hpSlider.Get()) bar->SetValue(static_cast<float>(hp) / static_cast<float>(MaxHP));
-    Write(hpText, GetThousandCommaText(hp));
+    engine::Text* txt = hpText.Get();
+    if (!txt) return;
+    if (txt == shownIn_.Get() && engine::SameBits(hp, shownHp_) && txt->text == shownText_) return;
+    txt->text = GetThousandCommaText(hp);
+    shownHp_ = hp;
+    shownIn_ = hpText;
+    shownText_.assign(txt->text);  // keeps its buffer from one change to the next
 }
 
 void InGameUIManager::InitializeResource() {

@@ -153,6 +153,12 @@ class InGameUIManager : public engine::Behaviour {
     void ReloadScene();
 
     static engine::SceneInstance<InGameUIManager> m_instance;
+
+    // The hit points the HP text shows, and the text written for them: a hit that leaves the
+    // points as they were (or a heal at full) writes nothing and builds no text.
+    double shownHp_ = 0;
+    TextRef shownIn_;
+    std::string shownText_;
 };
 
 }  // namespace battle

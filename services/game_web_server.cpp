@@ -1,17 +1,5 @@
 #include "services/game_web_server.h"
 
-// The Debian build of the server library is compiled with these; the header must match it.
-#ifndef CPPHTTPLIB_OPENSSL_SUPPORT
-#define CPPHTTPLIB_OPENSSL_SUPPORT
-#endif
-#ifndef CPPHTTPLIB_ZLIB_SUPPORT
-#define CPPHTTPLIB_ZLIB_SUPPORT
-#endif
-#ifndef CPPHTTPLIB_BROTLI_SUPPORT
-#define CPPHTTPLIB_BROTLI_SUPPORT
-#endif
-#include <httplib.h>
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -62,6 +50,13 @@ bool Inside(const std::filesystem::path& outer, const std::filesystem::path& inn
     return true;
 }
 
+WebListenerFactory& Factory() {
+    static WebListenerFactory factory = nullptr;
+    return factory;
+}
+
+}  // namespace
+
 std::string ContentType(const std::filesystem::path& file) {
     const std::string ext = file.extension().string();
     if (ext == ".json") return "application/json; charset=utf-8";
@@ -70,7 +65,13 @@ std::string ContentType(const std::filesystem::path& file) {
     return "application/octet-stream";
 }
 
-}  // namespace
+void SetWebListenerFactory(WebListenerFactory factory) {
+    Factory() = factory;
+}
+
+bool HasWebListener() {
+    return Factory() != nullptr;
+}
 
 std::string ServerDateText(const ServerMoment& moment) {
     return moment.date.ToText() + "/" + moment.time.ToText();
@@ -148,18 +149,6 @@ void GameWebServerConfig::ReadLimitsFromSettings() {
     count("server.maxRanges", maxRanges, 1, 64);
 }
 
-namespace {
-void SetTimeout(double seconds, const std::function<void(time_t, time_t)>& set) {
-    const auto whole = static_cast<time_t>(seconds);
-    set(whole, static_cast<time_t>((seconds - static_cast<double>(whole)) * 1e6));
-}
-}  // namespace
-
-struct GameWebServer::Listener {
-    httplib::Server server;
-    std::thread thread;
-};
-
 GameWebServer::GameWebServer(GameWebServerConfig config) : config_(std::move(config)) {}
 
 GameWebServer::~GameWebServer() {
@@ -168,65 +157,26 @@ GameWebServer::~GameWebServer() {
 
 bool GameWebServer::Start() {
     if (listener_) return true;
-    auto listener = std::make_unique<Listener>();
-    // One request per connection: the game asks rarely, and a stop then never waits out an idle
-    // keep-alive connection.
-    listener->server.set_keep_alive_max_count(1);
-    httplib::Server& limits = listener->server;
-    SetTimeout(config_.readTimeoutSeconds, [&](time_t s, time_t us) { limits.set_read_timeout(s, us); });
-    SetTimeout(config_.writeTimeoutSeconds, [&](time_t s, time_t us) { limits.set_write_timeout(s, us); });
-    limits.new_task_queue = [workers = static_cast<size_t>(config_.workers)] {
-        return new httplib::ThreadPool(workers);
-    };
-    // Many ranges of one file would multiply the answer; a few are all a client needs.
-    limits.set_pre_routing_handler(
-        [maxRanges = static_cast<size_t>(config_.maxRanges)](const httplib::Request& request,
-                                                               httplib::Response& response) {
-            if (request.ranges.size() <= maxRanges) return httplib::Server::HandlerResponse::Unhandled;
-            response.status = 416;
-            response.set_content("too many ranges", "text/plain; charset=utf-8");
-            return httplib::Server::HandlerResponse::Handled;
-        });
-    // The handlers hold only what outlives them: the clock is shared, the rest copied.
-    listener->server.Get(
-        ".*", [clock = clock_, timePath = PathOfAddress(config_.timePath), root = config_.documentRoot](
-                  const httplib::Request& request, httplib::Response& response) {
-            if (request.path == timePath) {
-                response.set_content(clock->Text(), "text/plain; charset=utf-8");
-                return;
-            }
-            auto file = DocumentPath(root, request.path);
-            std::ifstream in;
-            if (file) in.open(*file, std::ios::binary);
-            if (!in.is_open()) {
-                response.status = 404;
-                response.set_content("not found", "text/plain; charset=utf-8");
-                return;
-            }
-            std::ostringstream body;
-            body << in.rdbuf();
-            response.set_content(body.str(), ContentType(*file));
-        });
     const int port = port_ > 0 ? port_ : config_.port;
-    const int bound = port > 0 ? (listener->server.bind_to_port(config_.host, port) ? port : -1)
-                               : listener->server.bind_to_any_port(config_.host);
+    if (!HasWebListener()) {
+        engine::LogError("game web server: this build has no HTTP listener; cannot listen on " + config_.host +
+                         ":" + std::to_string(port));
+        return false;
+    }
+    auto listener = Factory()();
+    const int bound = listener->Listen(config_, clock_, port);
     if (bound <= 0) {
         engine::LogError("game web server: cannot listen on " + config_.host + ":" + std::to_string(port));
         return false;
     }
     port_ = bound;
-    httplib::Server& server = listener->server;
-    listener->thread = std::thread([&server] { server.listen_after_bind(); });
-    // A stop before the accept loop has marked itself running would be lost, and the join hang.
-    while (!server.is_running()) std::this_thread::yield();
     listener_ = std::move(listener);
     return true;
 }
 
 void GameWebServer::Stop() {
     if (!listener_) return;
-    listener_->server.stop();
-    listener_->thread.join();
+    listener_->Stop();
     listener_.reset();
 }
 

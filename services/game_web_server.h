@@ -67,6 +67,27 @@ struct GameWebServerConfig {
     void ReadLimitsFromSettings();
 };
 
+// What a served file's Content-Type is, from its extension.
+std::string ContentType(const std::filesystem::path& file);
+
+// The part of the server that speaks HTTP (services/http_listener.cpp, on the HTTP library). It
+// sits behind a factory so that only a process that serves loads that library: where the file
+// is linked in it sets the factory at start-up; quarnix loads it in a module when a session
+// starts the server.
+class WebListener {
+  public:
+    virtual ~WebListener() = default;
+    // Binds config.host on `port` (0: a free one) and answers on threads of its own: GET of the
+    // time path gets the clock's text, any other path a file of the document root; the bound
+    // port, or 0 when it cannot bind.
+    virtual int Listen(const GameWebServerConfig& config, std::shared_ptr<ServerClock> clock, int port) = 0;
+    // Returns once no request is being answered any more.
+    virtual void Stop() = 0;
+};
+using WebListenerFactory = std::unique_ptr<WebListener> (*)();
+void SetWebListenerFactory(WebListenerFactory factory);
+bool HasWebListener();
+
 // The game's web server: GET of the time path answers the clock's date text; every other GET
 // path is a file of the document root (404 when it is missing or refused). Answers on threads of
 // its own between Start and Stop.
@@ -89,11 +110,9 @@ class GameWebServer {
     ServerClock& clock() { return *clock_; }
 
   private:
-    struct Listener;
-
     GameWebServerConfig config_;
     std::shared_ptr<ServerClock> clock_ = std::make_shared<ServerClock>();
-    std::unique_ptr<Listener> listener_;
+    std::unique_ptr<WebListener> listener_;
     int port_ = 0;
 };
 

@@ -87,6 +87,48 @@ std::string SecurityPlayerPrefs::MakeHash(std::string_view text) {
     return engine::Md5Hex(text);
 }
 
+namespace {
+// Every read works in these buffers, one set per thread, so that a read allocates nothing once
+// they have grown; nothing read is kept in them past the call that reads it.
+struct ReadBuffers {
+    std::string salted;     // the logical key and the key salt
+    std::string storedKey;  // its digest: the stored key name
+    std::string stored;     // the stored text (Base64)
+    engine::Bytes cipher;   // the stored text decoded
+    engine::Bytes plain;    // the value text and its digest
+    std::string digest;     // the digest of the value text, to compare
+};
+
+ReadBuffers& Buffers() {
+    thread_local ReadBuffers buffers;
+    return buffers;
+}
+
+const std::string& StoredKeyIn(ReadBuffers& b, std::string_view key) {
+    b.salted.assign(key);
+    b.salted += Keys().saltForKey;
+    b.storedKey.clear();
+    engine::AppendMd5Hex(b.salted, b.storedKey);
+    return b.storedKey;
+}
+
+// The value text of one entry, valid until the next read on this thread; nothing when it is
+// missing or damaged.
+std::optional<std::string_view> ReadValue(std::string_view key) {
+    ReadBuffers& b = Buffers();
+    if (!Store().GetStringInto(StoredKeyIn(b, key), b.stored) || !engine::Base64DecodeInto(b.stored, b.cipher))
+        return std::nullopt;
+    const Derived& k = Keys();
+    if (!engine::Aes256CbcDecryptInto(k.key, k.iv, b.cipher, b.plain)) return std::nullopt;
+    const std::string_view all = engine::AsText(b.plain);
+    if (all.size() < static_cast<std::size_t>(SecurityPlayerPrefs::_hashLen)) return std::nullopt;
+    const std::string_view value = all.substr(0, all.size() - SecurityPlayerPrefs::_hashLen);
+    b.digest.clear();
+    if (!engine::AppendMd5Hex(value, b.digest) || b.digest != all.substr(value.size())) return std::nullopt;
+    return value;
+}
+}  // namespace
+
 std::string SecurityPlayerPrefs::StoredKey(std::string_view key) {
     std::string salted(key);
     salted += Keys().saltForKey;
@@ -115,15 +157,8 @@ void SecurityPlayerPrefs::SetSecurityValue(std::string_view key, std::string_vie
 }
 
 std::string SecurityPlayerPrefs::GetSecurityValue(std::string_view key) {
-    std::string stored = Store().GetString(StoredKey(key), "");
-    if (stored.empty()) return {};
-    std::string plain = Decrypt(stored);
-    if (plain.size() < static_cast<std::size_t>(_hashLen)) return {};
-    std::string_view all(plain);
-    std::string_view value = all.substr(0, all.size() - _hashLen);
-    std::string_view tail = all.substr(all.size() - _hashLen);
-    if (MakeHash(value) != tail) return {};
-    return std::string(value);
+    const auto value = ReadValue(key);
+    return value ? std::string(*value) : std::string();
 }
 
 void SecurityPlayerPrefs::SetInt(std::string_view key, std::int32_t value) {
@@ -161,9 +196,9 @@ void SecurityPlayerPrefs::SetString(std::string_view key, std::string_view value
 namespace {
 template <class T, class Parse>
 T ReadTyped(std::string_view key, T defaultValue, Parse parse) {
-    std::string text = SecurityPlayerPrefs::GetSecurityValue(key);
-    if (text.empty()) return defaultValue;
-    auto v = parse(text);
+    const auto text = ReadValue(key);
+    if (!text || text->empty()) return defaultValue;
+    auto v = parse(*text);
     if constexpr (std::is_floating_point_v<T>) {
         if (v && !std::isfinite(*v)) return defaultValue;  // out of range, like any damaged entry
     }

@@ -38,10 +38,10 @@ KeptContext& ContextFor(Direction direction) {
     return contexts[static_cast<int>(direction)];
 }
 
-std::optional<Bytes> Run(Direction direction, ByteView key, ByteView iv, ByteView input) {
-    if (key.size() != kAes256KeySize || iv.size() != kAesBlockSize) return std::nullopt;
+bool Run(Direction direction, ByteView key, ByteView iv, ByteView input, Bytes& out) {
+    if (key.size() != kAes256KeySize || iv.size() != kAesBlockSize) return false;
     // EVP lengths are int; leave room for the padding block.
-    if (input.size() > static_cast<std::size_t>(INT_MAX) - kAesBlockSize) return std::nullopt;
+    if (input.size() > static_cast<std::size_t>(INT_MAX) - kAesBlockSize) return false;
     const EVP_CIPHER* cipher = Aes256CbcAlgorithm();
     KeptContext& kept = ContextFor(direction);
     if (!kept.ctx) kept.ctx.reset(EVP_CIPHER_CTX_new());
@@ -52,10 +52,10 @@ std::optional<Bytes> Run(Direction direction, ByteView key, ByteView iv, ByteVie
         !(sameKey ? EVP_CipherInit_ex2(kept.ctx.get(), nullptr, nullptr, iv.data(), encrypt, nullptr)
                   : EVP_CipherInit_ex2(kept.ctx.get(), cipher, key.data(), iv.data(), encrypt, nullptr))) {
         LogError("crypto: AES-256-CBC set-up failed");
-        return std::nullopt;
+        return false;
     }
     EVP_CIPHER_CTX* ctx = kept.ctx.get();
-    Bytes out(input.size() + kAesBlockSize);
+    out.resize(input.size() + kAesBlockSize);
     int written = 0;
     int finalWritten = 0;
     if (!EVP_CipherUpdate(ctx, out.data(), &written, input.data(), static_cast<int>(input.size())) ||
@@ -63,22 +63,32 @@ std::optional<Bytes> Run(Direction direction, ByteView key, ByteView iv, ByteVie
         // On decryption this is bad padding, an expected outcome for damaged data; the stale error
         // must not be picked up by the next OpenSSL user on this thread.
         ERR_clear_error();
-        return std::nullopt;
+        return false;
     }
     std::copy(key.begin(), key.end(), kept.key.begin());
     kept.keyed = true;
     out.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(finalWritten));
-    return out;
+    return true;
+}
+
+std::optional<Bytes> Returned(bool ok, Bytes&& out) {
+    return ok ? std::optional<Bytes>(std::move(out)) : std::nullopt;
 }
 }  // namespace
 
 std::optional<Bytes> Aes256CbcEncrypt(ByteView key, ByteView iv, ByteView plainText) {
-    return Run(Direction::Encrypt, key, iv, plainText);
+    Bytes out;
+    return Returned(Run(Direction::Encrypt, key, iv, plainText, out), std::move(out));
 }
 
 std::optional<Bytes> Aes256CbcDecrypt(ByteView key, ByteView iv, ByteView cipherText) {
-    if (cipherText.empty() || cipherText.size() % kAesBlockSize != 0) return std::nullopt;
-    return Run(Direction::Decrypt, key, iv, cipherText);
+    Bytes out;
+    return Returned(Aes256CbcDecryptInto(key, iv, cipherText, out), std::move(out));
+}
+
+bool Aes256CbcDecryptInto(ByteView key, ByteView iv, ByteView cipherText, Bytes& out) {
+    if (cipherText.empty() || cipherText.size() % kAesBlockSize != 0) return false;
+    return Run(Direction::Decrypt, key, iv, cipherText, out);
 }
 
 }  // namespace engine

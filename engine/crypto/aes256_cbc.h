@@ -16,5 +16,8 @@ inline constexpr std::size_t kAesBlockSize = 16;
 std::optional<Bytes> Aes256CbcEncrypt(ByteView key, ByteView iv, ByteView plainText);
 // Nothing also for a cipher text that is empty, not whole blocks, or whose padding is not valid.
 std::optional<Bytes> Aes256CbcDecrypt(ByteView key, ByteView iv, ByteView cipherText);
+// The same into `out` (replacing what it held, keeping its buffer), for callers that decrypt
+// often; false where Aes256CbcDecrypt gives nothing.
+bool Aes256CbcDecryptInto(ByteView key, ByteView iv, ByteView cipherText, Bytes& out);
 
 }  // namespace engine

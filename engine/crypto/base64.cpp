@@ -44,10 +44,16 @@ std::string Base64Encode(ByteView bytes) {
 // OpenSSL's block decoder skips blanks, accepts "=" inside the text and does not report the padding,
 // so decoding is done here, where every rule can be checked.
 std::optional<Bytes> Base64Decode(std::string_view text) {
-    if (text.size() % 4 != 0) return std::nullopt;
+    Bytes out;
+    if (!Base64DecodeInto(text, out)) return std::nullopt;
+    return out;
+}
+
+bool Base64DecodeInto(std::string_view text, Bytes& out) {
+    out.clear();
+    if (text.size() % 4 != 0) return false;
     std::size_t padding = 0;
     if (!text.empty() && text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
-    Bytes out;
     out.reserve(text.size() / 4 * 3);
     for (std::size_t i = 0; i < text.size(); i += 4) {
         const bool last = i + 4 == text.size();
@@ -55,21 +61,21 @@ std::optional<Bytes> Base64Decode(std::string_view text) {
         const int b = Sextet(text[i + 1]);
         const int c = last && padding == 2 ? 0 : Sextet(text[i + 2]);
         const int d = last && padding >= 1 ? 0 : Sextet(text[i + 3]);
-        if ((a | b | c | d) < 0) return std::nullopt;
+        if ((a | b | c | d) < 0) return false;
         const std::uint32_t group = static_cast<std::uint32_t>(a << 18 | b << 12 | c << 6 | d);
         out.push_back(static_cast<std::uint8_t>(group >> 16));
         if (last && padding == 2) {
-            if (group & 0xffff) return std::nullopt;
+            if (group & 0xffff) return false;
             break;
         }
         out.push_back(static_cast<std::uint8_t>(group >> 8));
         if (last && padding == 1) {
-            if (group & 0xff) return std::nullopt;
+            if (group & 0xff) return false;
             break;
         }
         out.push_back(static_cast<std::uint8_t>(group));
     }
-    return out;
+    return true;
 }
 
 }  // namespace engine

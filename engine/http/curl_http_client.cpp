@@ -1,22 +1,16 @@
 #include "engine/http/curl_http_client.h"
 
-#include <curl/curl.h>
-
 #include <mutex>
 #include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "engine/http/curl_library.h"
 #include "engine/log.h"
 
 namespace engine {
 namespace {
-
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 constexpr int kMaxRedirects = 10;
 
@@ -62,6 +56,7 @@ HttpResult NetworkErrorResult(std::string message) {
 }  // namespace
 
 struct CurlHttpClient::Worker {
+    const CurlLibrary* curl = nullptr;
     HttpConfig config;
     CURLM* multi = nullptr;
     std::mutex mutex;
@@ -80,7 +75,7 @@ bool CurlHttpClient::Worker::Configure(Transfer& t) {
     CURL* e = t.easy;
     bool ok = true;
     auto set = [&](CURLoption option, auto value) {
-        ok = ok && curl_easy_setopt(e, option, value) == CURLE_OK;
+        ok = ok && curl->easy_setopt(e, option, value) == CURLE_OK;
     };
     t.maxBodyBytes = config.maxBodyBytes;
     set(CURLOPT_URL, t.pending.request->Url().c_str());
@@ -109,10 +104,10 @@ bool CurlHttpClient::Worker::Configure(Transfer& t) {
 void CurlHttpClient::Worker::Start(PendingGet pending) {
     auto transfer = std::make_unique<Transfer>();
     transfer->pending = std::move(pending);
-    transfer->easy = curl_easy_init();
+    transfer->easy = curl->easy_init();
     if (transfer->easy == nullptr || !Configure(*transfer) ||
-        curl_multi_add_handle(multi, transfer->easy) != CURLM_OK) {
-        if (transfer->easy != nullptr) curl_easy_cleanup(transfer->easy);
+        curl->multi_add_handle(multi, transfer->easy) != CURLM_OK) {
+        if (transfer->easy != nullptr) curl->easy_cleanup(transfer->easy);
         DeliverHttpResult(std::move(transfer->pending.request), std::move(transfer->pending.onDone),
                           NetworkErrorResult("could not start the request"));
         return;
@@ -128,10 +123,10 @@ void CurlHttpClient::Worker::Finish(CURL* easy, CURLcode code) {
     running.erase(it);
     HttpResult result;
     long status = 0;
-    if (code == CURLE_OK) curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    if (code == CURLE_OK) curl->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     char* location = nullptr;
     if (code == CURLE_OK && status >= 300 && status < 400 &&
-        curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location != nullptr) {
+        curl->easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location != nullptr) {
         std::string target = location;
         if (t->redirects >= kMaxRedirects) {
             result = NetworkErrorResult("too many redirects");
@@ -139,17 +134,17 @@ void CurlHttpClient::Worker::Finish(CURL* easy, CURLcode code) {
             result = NetworkErrorResult("refused a redirect to an address that is not https or this machine");
         } else {
             // The same handle goes again to the new address, with what it has received dropped.
-            curl_multi_remove_handle(multi, easy);
+            curl->multi_remove_handle(multi, easy);
             t->body.clear();
             t->errorText[0] = '\0';
             ++t->redirects;
-            if (curl_easy_setopt(easy, CURLOPT_URL, target.c_str()) == CURLE_OK &&
-                curl_multi_add_handle(multi, easy) == CURLM_OK) {
+            if (curl->easy_setopt(easy, CURLOPT_URL, target.c_str()) == CURLE_OK &&
+                curl->multi_add_handle(multi, easy) == CURLM_OK) {
                 running.emplace(easy, std::move(t));
                 return;
             }
             result = NetworkErrorResult("could not follow a redirect");
-            curl_easy_cleanup(easy);
+            curl->easy_cleanup(easy);
             DeliverHttpResult(std::move(t->pending.request), std::move(t->pending.onDone), std::move(result));
             return;
         }
@@ -159,10 +154,10 @@ void CurlHttpClient::Worker::Finish(CURL* easy, CURLcode code) {
     } else if (t->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         result = NetworkErrorResult("the answer is larger than " + std::to_string(config.maxBodyBytes) + " bytes");
     } else {
-        result = NetworkErrorResult(t->errorText[0] != '\0' ? t->errorText : curl_easy_strerror(code));
+        result = NetworkErrorResult(t->errorText[0] != '\0' ? t->errorText : curl->easy_strerror(code));
     }
-    curl_multi_remove_handle(multi, easy);
-    curl_easy_cleanup(easy);
+    curl->multi_remove_handle(multi, easy);
+    curl->easy_cleanup(easy);
     DeliverHttpResult(std::move(t->pending.request), std::move(t->pending.onDone), std::move(result));
 }
 
@@ -177,13 +172,13 @@ void CurlHttpClient::Worker::Run() {
         for (auto& pending : batch) Start(std::move(pending));
 
         int stillRunning = 0;
-        curl_multi_perform(multi, &stillRunning);
+        curl->multi_perform(multi, &stillRunning);
         int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+        while (CURLMsg* message = curl->multi_info_read(multi, &queued)) {
             if (message->msg == CURLMSG_DONE) Finish(message->easy_handle, message->data.result);
         }
         // Sleeps until a socket is ready, a time-out is due or Get/stop wakes it.
-        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        curl->multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
 
     std::vector<PendingGet> leftover;
@@ -192,8 +187,8 @@ void CurlHttpClient::Worker::Run() {
         leftover.swap(incoming);
     }
     for (auto& [easy, t] : running) {
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
+        curl->multi_remove_handle(multi, easy);
+        curl->easy_cleanup(easy);
         leftover.push_back(std::move(t->pending));
     }
     running.clear();
@@ -203,9 +198,10 @@ void CurlHttpClient::Worker::Run() {
 }
 
 CurlHttpClient::CurlHttpClient(HttpConfig config) : worker_(std::make_unique<Worker>()) {
-    InitCurlOnce();
     worker_->config = std::move(config);
-    worker_->multi = curl_multi_init();
+    worker_->curl = Curl();
+    if (worker_->curl == nullptr) return;  // logged; every request fails as without a network
+    worker_->multi = worker_->curl->multi_init();
     if (worker_->multi == nullptr) {
         LogError("HTTP: could not create the transfer engine; every request will fail");
         return;
@@ -219,9 +215,9 @@ CurlHttpClient::~CurlHttpClient() {
         std::lock_guard lock(worker_->mutex);
         worker_->stopping = true;
     }
-    curl_multi_wakeup(worker_->multi);
+    worker_->curl->multi_wakeup(worker_->multi);
     worker_->thread.join();
-    curl_multi_cleanup(worker_->multi);
+    worker_->curl->multi_cleanup(worker_->multi);
 }
 
 std::shared_ptr<HttpRequest> CurlHttpClient::Get(std::string url, HttpCallback onDone) {
@@ -234,7 +230,7 @@ std::shared_ptr<HttpRequest> CurlHttpClient::Get(std::string url, HttpCallback o
         std::lock_guard lock(worker_->mutex);
         worker_->incoming.push_back({request, std::move(onDone)});
     }
-    curl_multi_wakeup(worker_->multi);
+    worker_->curl->multi_wakeup(worker_->multi);
     return request;
 }
 

@@ -1,24 +1,24 @@
 #include "engine/http/url_rule.h"
 
-#include <curl/curl.h>
-
 #include <memory>
 #include <string>
+
+#include "engine/http/curl_library.h"
 
 namespace engine {
 namespace {
 
 struct UrlDeleter {
-    void operator()(CURLU* u) const { curl_url_cleanup(u); }
+    void operator()(CURLU* u) const { Curl()->url_cleanup(u); }
 };
 struct TextDeleter {
-    void operator()(char* s) const { curl_free(s); }
+    void operator()(char* s) const { Curl()->free(s); }
 };
 using Text = std::unique_ptr<char, TextDeleter>;
 
 Text Part(CURLU* url, CURLUPart part) {
     char* value = nullptr;
-    if (curl_url_get(url, part, &value, 0) != CURLUE_OK) return nullptr;
+    if (Curl()->url_get(url, part, &value, 0) != CURLUE_OK) return nullptr;
     return Text(value);
 }
 
@@ -43,8 +43,10 @@ bool IsLoopbackIpv4(std::string_view host) {
 
 bool IsHttpsOrLoopbackHttp(std::string_view text) {
     if (text.empty() || text.find('\0') != std::string_view::npos) return false;
-    std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
-    if (!url || curl_url_set(url.get(), CURLUPART_URL, std::string(text).c_str(), 0) != CURLUE_OK) return false;
+    const CurlLibrary* curl = Curl();
+    if (!curl) return false;  // an address that cannot be read is refused
+    std::unique_ptr<CURLU, UrlDeleter> url(curl->url());
+    if (!url || curl->url_set(url.get(), CURLUPART_URL, std::string(text).c_str(), 0) != CURLUE_OK) return false;
     Text scheme = Part(url.get(), CURLUPART_SCHEME);
     Text host = Part(url.get(), CURLUPART_HOST);
     if (!scheme || !host || host.get()[0] == '\0') return false;

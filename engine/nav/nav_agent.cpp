@@ -49,10 +49,9 @@ void NavAgent::ResetPath() {
 
 float NavAgent::RemainingDistance() const {
     if (!hasPath_) return 0;
-    std::vector<Vector3> corners;
     Vector3 at = transform().Position();
-    if (!Navigation::Of(object().world()).Planner().FindPath(at, destination_, corners)) return 0;
-    return PathLength(at, corners);
+    if (!Navigation::Of(object().world()).Planner().FindPath(at, destination_, remaining_)) return 0;
+    return PathLength(at, remaining_);
 }
 
 bool NavAgent::Warp(Vector3 position) {

@@ -43,6 +43,8 @@ class NavAgent : public Behaviour {
     bool hasPath_ = false;
     Vector3 velocity_;
     std::vector<Vector3> corners_;
+    // The way RemainingDistance measures, kept so that asking each frame allocates nothing.
+    mutable std::vector<Vector3> remaining_;
 };
 
 }  // namespace engine

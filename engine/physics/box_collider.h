@@ -9,9 +9,8 @@ class BoxCollider : public Collider {
   public:
     Vector3 size = Vector3::One();
 
-    WorldShape ShapeAt(const Pose& pose) const override;
-
   protected:
+    ShapeFrame FrameAt(const Quaternion& rotation, Vector3 scale) const override;
     ShapeDimensions Dimensions() const override { return {center, {size.x, size.y, size.z}}; }
 };
 

@@ -15,9 +15,8 @@ class CapsuleCollider : public Collider {
     float height = 2.0f;
     Axis axis = Axis::Y;
 
-    WorldShape ShapeAt(const Pose& pose) const override;
-
   protected:
+    ShapeFrame FrameAt(const Quaternion& rotation, Vector3 scale) const override;
     ShapeDimensions Dimensions() const override { return {center, {radius, height, static_cast<float>(axis)}}; }
 };
 

@@ -35,6 +35,28 @@ struct ShapeDimensions {
     float size[4] = {};  // what each kind reads: radius, height, axis, box size
 };
 
+// A collider's volume apart from where its object stands: all of it that stays the same, bit
+// for bit, while the object only moves (same rotation, scale and dimensions).
+struct ShapeFrame {
+    WorldShape shape;      // kind, radius, box axes and half extents
+    bool atPosition = true;  // the volume's centre is the object's position
+    Vector3 offset;        // otherwise the centre less the position
+    Vector3 reach;         // capsule: from the centre to the segment's second end
+
+    // The volume with the object at `position`.
+    WorldShape At(Vector3 position) const {
+        WorldShape s = shape;
+        Vector3 c = atPosition ? position : position + offset;
+        if (s.kind == WorldShape::Kind::Capsule) {
+            s.a = c - reach;
+            s.b = c + reach;
+        } else {
+            s.a = s.b = c;
+        }
+        return s;
+    }
+};
+
 // A volume of a scene object that takes part in trigger contacts and physics queries. The
 // volume follows the object's transform (position, rotation and scale) at the time it is read;
 // the layer and tag are the object's.
@@ -46,7 +68,7 @@ class Collider : public Component {
     Vector3 center;
 
     WorldShape ComputeWorldShape() const { return ShapeAt(Pose::Of(transform())); }
-    virtual WorldShape ShapeAt(const Pose& pose) const = 0;
+    WorldShape ShapeAt(const Pose& pose) const { return FrameAt(pose.rotation, pose.scale).At(pose.position); }
 
     // Takes part in contacts and queries: active in hierarchy, enabled and not being destroyed.
     bool Live() const { return IsActiveAndEnabled() && !DestroyRequested(); }
@@ -57,7 +79,15 @@ class Collider : public Component {
     std::uint32_t Activation() const { return activation_; }
 
   protected:
+    virtual ShapeFrame FrameAt(const Quaternion& rotation, Vector3 scale) const = 0;
     virtual ShapeDimensions Dimensions() const = 0;
+    // The frame's centre: where Pose::Point puts `center`.
+    ShapeFrame Centred(const Quaternion& rotation, Vector3 scale) const {
+        ShapeFrame f;
+        f.atPosition = center == Vector3::Zero();
+        if (!f.atPosition) f.offset = rotation * engine::Scale(scale, center);
+        return f;
+    }
 
     void OnCreate() final;
     void OnEnable() final;
@@ -68,16 +98,16 @@ class Collider : public Component {
     friend class PhysicsWorld;
 
     // The volume the last physics step built, and what it was built from: a collider whose pose
-    // and dimensions are bit for bit the same at the next step keeps it. Dimensions are read only
-    // once the pose stays the same, so a collider that moves every step pays for the build alone.
+    // and dimensions are bit for bit the same at the next step keeps it, and one that only moved
+    // keeps its frame and is placed again.
     struct Built {
         Pose pose;
         ShapeDimensions dimensions;
+        ShapeFrame frame;
         WorldShape shape;
         Aabb box;
         bool finite = false;
-        bool valid = false;           // shape, box and finite match pose and (if known) dimensions
-        bool dimensionsKnown = false;  // dimensions holds what the shape was built from
+        bool valid = false;  // frame, shape, box and finite match pose and dimensions
     };
     // The behaviours of the object that get this collider's contact messages, resolved when the
     // object's component list last changed.

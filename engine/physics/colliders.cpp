@@ -22,28 +22,33 @@ Vector3 UnitAxis(int i) {
 
 }  // namespace
 
-WorldShape SphereCollider::ShapeAt(const Pose& pose) const {
-    Vector3 s = Abs(pose.scale);
-    return WorldShape::Sphere(pose.Point(center), std::fabs(radius) * std::max({s.x, s.y, s.z}));
+ShapeFrame SphereCollider::FrameAt(const Quaternion& rotation, Vector3 scale) const {
+    Vector3 s = Abs(scale);
+    ShapeFrame f = Centred(rotation, scale);
+    f.shape = WorldShape::Sphere({}, std::fabs(radius) * std::max({s.x, s.y, s.z}));
+    return f;
 }
 
-WorldShape CapsuleCollider::ShapeAt(const Pose& pose) const {
+ShapeFrame CapsuleCollider::FrameAt(const Quaternion& rotation, Vector3 scale) const {
     int i = static_cast<int>(axis);
-    Vector3 s = Abs(pose.scale);
+    Vector3 s = Abs(scale);
     float along = Along(s, i);
     float across = std::max(Along(s, (i + 1) % 3), Along(s, (i + 2) % 3));
     float r = std::fabs(radius) * across;
     float halfCore = std::max(std::fabs(height) * along * 0.5f - r, 0.0f);
-    Vector3 c = pose.Point(center);
-    Vector3 dir = pose.rotation * UnitAxis(i);
-    return WorldShape::Capsule(c - dir * halfCore, c + dir * halfCore, r);
+    ShapeFrame f = Centred(rotation, scale);
+    f.reach = (rotation * UnitAxis(i)) * halfCore;
+    f.shape = WorldShape::Capsule({}, {}, r);
+    return f;
 }
 
-WorldShape BoxCollider::ShapeAt(const Pose& pose) const {
-    const Quaternion& q = pose.rotation;
+ShapeFrame BoxCollider::FrameAt(const Quaternion& rotation, Vector3 scale) const {
+    const Quaternion& q = rotation;
     Vector3 axes[3] = {q * Vector3::Right(), q * Vector3::Up(), q * Vector3::Forward()};
-    Vector3 half = Scale(Abs(size), Abs(pose.scale)) * 0.5f;
-    return WorldShape::Box(pose.Point(center), axes, half);
+    Vector3 half = Scale(Abs(size), Abs(scale)) * 0.5f;
+    ShapeFrame f = Centred(rotation, scale);
+    f.shape = WorldShape::Box({}, axes, half);
+    return f;
 }
 
 }  // namespace engine

@@ -19,8 +19,10 @@
 namespace engine {
 namespace {
 
-// The broad-phase grid never holds more cells than this; a world spread wider gets bigger cells.
+// The broad-phase grid never holds more cells than this, nor many more than there are bodies
+// (every cell costs a little each step, empty or not); a world spread wider gets bigger cells.
 constexpr double kMaxCells = 4096;
+constexpr double kCellsPerBody = 2;
 
 }  // namespace
 
@@ -88,21 +90,22 @@ void PhysicsWorld::TakeSnapshot() {
     colliders_.resize(keep);
 }
 
-// The volume is built again only when what it is built from changed; the same inputs give the
-// same bits, so a kept volume is exactly the one a new build would give.
+// The volume is built again only when what it is built from changed, and only placed again
+// when nothing but the position changed; the same inputs give the same bits, so a kept volume
+// or frame is exactly what a new build would give.
 const Collider::Built& PhysicsWorld::Build(Collider& c) {
     const Pose pose = Pose::Of(c.transform());
+    const ShapeDimensions dimensions = c.Dimensions();
     Collider::Built& built = c.built_;
-    if (built.valid && SameBits(pose, built.pose)) {
-        const ShapeDimensions dimensions = c.Dimensions();
-        if (built.dimensionsKnown && SameBits(dimensions, built.dimensions)) return built;
+    if (!built.valid || !SameBits(dimensions, built.dimensions) || !SameBits(pose.rotation, built.pose.rotation) ||
+        !SameBits(pose.scale, built.pose.scale)) {
+        built.frame = c.FrameAt(pose.rotation, pose.scale);
         built.dimensions = dimensions;
-        built.dimensionsKnown = true;
-    } else {
-        built.pose = pose;
-        built.dimensionsKnown = false;
+    } else if (SameBits(pose.position, built.pose.position)) {
+        return built;
     }
-    built.shape = c.ShapeAt(pose);
+    built.pose = pose;
+    built.shape = built.frame.At(pose.position);
     built.box = built.shape.Bounds();
     built.finite = built.box.Finite();
     built.valid = true;
@@ -138,10 +141,11 @@ void PhysicsWorld::FindOverlaps() {
     }
     double cell = cellSize_;
     double nx = 0, nz = 0;
+    const double maxCells = std::min(kMaxCells, kCellsPerBody * static_cast<double>(n) + 16);
     for (;;) {
         nx = std::floor((maxX - minX) / cell) + 1;
         nz = std::floor((maxZ - minZ) / cell) + 1;
-        if (nx * nz <= kMaxCells) break;
+        if (nx * nz <= maxCells) break;
         cell *= 2;
     }
     const int cols = static_cast<int>(nx), rows = static_cast<int>(nz);

@@ -9,9 +9,8 @@ class SphereCollider : public Collider {
   public:
     float radius = 0.5f;
 
-    WorldShape ShapeAt(const Pose& pose) const override;
-
   protected:
+    ShapeFrame FrameAt(const Quaternion& rotation, Vector3 scale) const override;
     ShapeDimensions Dimensions() const override { return {center, {radius}}; }
 };
 

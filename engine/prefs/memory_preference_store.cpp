@@ -31,6 +31,17 @@ std::string MemoryPreferenceStore::GetString(std::string_view key, std::string_v
     return text ? *text : std::string(defaultValue);
 }
 
+bool MemoryPreferenceStore::GetStringInto(std::string_view key, std::string& out) const {
+    const PreferenceValue* value = Find(key);
+    const std::string* text = value ? std::get_if<std::string>(value) : nullptr;
+    if (!text) {
+        out.clear();
+        return false;
+    }
+    out.assign(*text);
+    return !out.empty();
+}
+
 void MemoryPreferenceStore::SetString(std::string_view key, std::string_view value) {
     auto it = values_.find(key);
     if (it == values_.end()) {

@@ -22,6 +22,7 @@ class MemoryPreferenceStore final : public PreferenceStore {
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) const override;
     void SetInt(std::string_view key, std::int32_t value) override;
     std::string GetString(std::string_view key, std::string_view defaultValue) const override;
+    bool GetStringInto(std::string_view key, std::string& out) const override;
     void SetString(std::string_view key, std::string_view value) override;
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;

@@ -16,6 +16,12 @@ class PreferenceStore {
     virtual std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) const = 0;
     virtual void SetInt(std::string_view key, std::int32_t value) = 0;
     virtual std::string GetString(std::string_view key, std::string_view defaultValue) const = 0;
+    // The text `key` holds into `out`, reusing its buffer (reads that happen often); false when
+    // `out` is left empty: no such key, an integer, or an empty text.
+    virtual bool GetStringInto(std::string_view key, std::string& out) const {
+        out = GetString(key, "");
+        return !out.empty();
+    }
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual bool HasKey(std::string_view key) const = 0;
     virtual void DeleteKey(std::string_view key) = 0;

@@ -224,6 +224,10 @@ std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_v
     return cache_.GetString(key, defaultValue);
 }
 
+bool SqlitePreferenceStore::GetStringInto(std::string_view key, std::string& out) const {
+    return cache_.GetStringInto(key, out);
+}
+
 bool SqlitePreferenceStore::HasKey(std::string_view key) const {
     return cache_.HasKey(key);
 }

@@ -3,6 +3,17 @@
 #include "engine/core/world.h"
 
 namespace engine {
+namespace {
+// Every effect of the tree below `o` (itself first, depth-first), as GetComponentsInChildren
+// lists them, without building the list.
+template <class F>
+void ForEachEffect(const Object& o, bool includeInactive, const F& f) {
+    if (!includeInactive && !o.ActiveInHierarchy()) return;
+    for (const auto& c : o.Components())
+        if (auto* e = dynamic_cast<ParticleEffect*>(c.get()); e && !e->DestroyRequested()) f(*e);
+    for (const Transform* child : o.transform().Children()) ForEachEffect(child->object(), includeInactive, f);
+}
+}  // namespace
 
 double ParticleEffect::Now() const {
     return object().world().clock().time;
@@ -21,7 +32,7 @@ void ParticleEffect::Play(bool withChildren) {
         return;
     }
     if (!IsActiveAndEnabled()) return;
-    for (ParticleEffect* e : object().GetComponentsInChildren<ParticleEffect>()) e->PlaySelf();
+    ForEachEffect(object(), false, [](ParticleEffect& e) { e.PlaySelf(); });
 }
 
 void ParticleEffect::Stop(bool withChildren) {
@@ -29,7 +40,7 @@ void ParticleEffect::Stop(bool withChildren) {
         playing_ = false;
         return;
     }
-    for (ParticleEffect* e : object().GetComponentsInChildren<ParticleEffect>(true)) e->playing_ = false;
+    ForEachEffect(object(), true, [](ParticleEffect& e) { e.playing_ = false; });
 }
 
 bool ParticleEffect::IsPlaying() const {

@@ -156,6 +156,24 @@ TEST_F(HudTest, CountersAndHitPoints) {
     EXPECT_EQ(hud->crystalText->text, "1,234A");
 }
 
+// A hit that leaves the points as they were writes nothing; a text changed elsewhere, or another
+// label given as the HP text, is written again.
+TEST_F(HudTest, HitPointTextIsWrittenAgainWhenEditedOrMoved) {
+    DM::hp(250);
+    StartScene();
+    hud->UpdateHpText(125);
+    EXPECT_EQ(hud->hpText->text, "125");
+    hud->hpText->text = "edited";
+    hud->UpdateHpText(125);
+    EXPECT_EQ(hud->hpText->text, "125");
+    auto* other = world.CreateObject("OtherHpText")->AddComponent<engine::Text>();
+    hud->hpText = other;
+    hud->UpdateHpText(125);
+    EXPECT_EQ(other->text, "125");
+    hud->UpdateHpText(100);
+    EXPECT_EQ(other->text, "100");
+}
+
 TEST_F(HudTest, CameraButtonCyclesThreeViews) {
     StartScene();
     // View 1 keeps the scene's own camera values.

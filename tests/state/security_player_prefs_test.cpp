@@ -70,6 +70,10 @@ TEST_F(SecureStore, BalancesNeverBecomeInfinite) {
 }
 
 TEST_F(SecureStore, DamagedEntriesReadAsAbsent) {
+    // Reads share per-thread buffers: a longer good entry read just before each damaged one
+    // must leave nothing the damaged read could pass off as its own.
+    const std::string longer(100, '7');
+    SPP::SetString("longer", longer);
     SPP::SetInt("k", 123);
     const std::string stored = SPP::StoredKey("k");
     const std::string good = store->GetString(stored, "");
@@ -85,10 +89,12 @@ TEST_F(SecureStore, DamagedEntriesReadAsAbsent) {
         {"bad padding", SPP::Encrypt("x").substr(0, 22) + "=="},
         {"too short after decryption", SPP::Encrypt("short")},
         {"digest of another text", SPP::Encrypt("124" + SPP::MakeHash("123"))},
+        {"empty", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         store->SetString(stored, c.text);
+        EXPECT_EQ(SPP::GetString("longer", ""), longer);
         EXPECT_EQ(SPP::GetInt("k", -1), -1);
         EXPECT_EQ(SPP::GetSecurityValue("k"), "");
     }

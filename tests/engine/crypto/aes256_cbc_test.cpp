@@ -36,6 +36,15 @@ TEST_F(Aes256Cbc, MatchesKnownCipherTextsAndDecryptsBack) {
     }
 }
 
+// The buffer-filling form gives exactly the plain text, however much the buffer held before.
+TEST_F(Aes256Cbc, DecryptIntoReplacesTheBuffer) {
+    const Bytes sealed = *Aes256CbcEncrypt(key, iv, AsBytes("a few bytes"));
+    Bytes plain(200, 0xee);
+    ASSERT_TRUE(Aes256CbcDecryptInto(key, iv, sealed, plain));
+    EXPECT_EQ(AsText(plain), "a few bytes");
+    EXPECT_FALSE(Aes256CbcDecryptInto(key, iv, ByteView(sealed).first(kAesBlockSize - 1), plain));
+}
+
 TEST_F(Aes256Cbc, DecryptReportsBadPaddingAndBadLengths) {
     // Single blocks encrypted with -nopad whose last bytes are not PKCS#7 padding:
     // ending in 0x00, in 05 05 05 04 05, and in 0x11 (more than a block).

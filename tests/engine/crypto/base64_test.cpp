@@ -31,6 +31,15 @@ TEST(Base64, MatchesKnownEncodingsAndDecodesBack) {
     }
 }
 
+// The buffer-filling form replaces whatever the buffer held, also when it refuses the text.
+TEST(Base64, DecodeIntoReplacesTheBuffer) {
+    Bytes out(100, 0xee);
+    ASSERT_TRUE(Base64DecodeInto("TWFu", out));
+    EXPECT_EQ(AsText(out), "Man");
+    EXPECT_FALSE(Base64DecodeInto("TWF", out));
+    EXPECT_TRUE(out.empty());
+}
+
 TEST(Base64, RejectsAnythingButStrictStandardText) {
     using namespace std::string_view_literals;
     const std::string_view invalid[] = {

@@ -1,6 +1,9 @@
 #include "engine/crypto/pbkdf2.h"
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
+
+#include <string>
 
 #include "tests/engine/crypto/test_vectors.h"
 
@@ -26,6 +29,34 @@ TEST(Pbkdf2HmacSha1, ShorterOutputIsAPrefixOfTheStream) {
     const Bytes full = *Pbkdf2HmacSha1(AsBytes(kPassphrase), FromHex(kSaltHex), 1000, 48);
     const Bytes head = *Pbkdf2HmacSha1(AsBytes(kPassphrase), FromHex(kSaltHex), 1000, 16);
     EXPECT_TRUE(std::equal(head.begin(), head.end(), full.begin()));
+}
+
+// The derivation is worked out block by block on several threads; it must give OpenSSL's stream
+// whatever the number of blocks, the key's length (hashed first past one SHA-1 block) or the salt.
+TEST(Pbkdf2HmacSha1, MatchesOpenSslForEveryShape) {
+    struct Case {
+        std::string passphrase;
+        std::string salt;
+        int iterations;
+        std::size_t length;
+    };
+    const Case cases[] = {
+        {"password", "salt", 2, 20},       {"password", "salt", 3, 21},
+        {"", "", 5, 7},                    {std::string(64, 'k'), "s", 10, 48},
+        {std::string(65, 'k'), "s", 10, 48}, {std::string(200, 'x'), std::string(100, 'y'), 7, 199},
+        {"key", "salt", 1000, 100},
+    };
+    for (const Case& c : cases) {
+        Bytes expected(c.length);
+        ASSERT_EQ(1, PKCS5_PBKDF2_HMAC(c.passphrase.data(), static_cast<int>(c.passphrase.size()),
+                                       reinterpret_cast<const unsigned char*>(c.salt.data()),
+                                       static_cast<int>(c.salt.size()), c.iterations, EVP_sha1(),
+                                       static_cast<int>(c.length), expected.data()));
+        auto got = Pbkdf2HmacSha1(AsBytes(c.passphrase), AsBytes(c.salt), c.iterations, c.length);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(HexEncode(*got), HexEncode(expected))
+            << c.passphrase.size() << "-byte key, " << c.iterations << " iterations, " << c.length << " bytes";
+    }
 }
 
 TEST(Pbkdf2HmacSha1, RefusesZeroIterationsOrLength) {

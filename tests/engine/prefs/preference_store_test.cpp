@@ -88,6 +88,26 @@ TEST_P(PreferenceStoreTest, ReadingTheOtherTypeGivesTheDefaultAndWritingReplaces
     EXPECT_EQ(store->GetInt("becomesNumber", -1), 9);
 }
 
+// The buffer-reusing read gives what GetString gives, and leaves nothing of an earlier text
+// behind when the key holds none.
+TEST_P(PreferenceStoreTest, GetStringIntoReadsAsGetStringDoes) {
+    store->SetString("text", "a longer text than fits in place");
+    store->SetString("short", "ab");
+    store->SetString("empty", "");
+    store->SetInt("number", 4);
+    Reopen();
+    std::string out;
+    EXPECT_TRUE(store->GetStringInto("text", out));
+    EXPECT_EQ(out, "a longer text than fits in place");
+    EXPECT_TRUE(store->GetStringInto("short", out));
+    EXPECT_EQ(out, "ab");
+    for (const char* key : {"empty", "number", "missing"}) {
+        out = "left over";
+        EXPECT_FALSE(store->GetStringInto(key, out)) << key;
+        EXPECT_EQ(out, "") << key;
+    }
+}
+
 TEST_P(PreferenceStoreTest, DeleteKeyAndDeleteAll) {
     store->SetInt("a", 1);
     store->SetString("b", "two");

@@ -1,0 +1,96 @@
+// Start-up of the quarnix executable for a short command, beside /bin/true started the same way:
+// what a player or a script waits for before anything happens.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench/ratio.h"
+
+extern char** environ;
+
+namespace {
+
+const std::string& DataDir() {
+    static const std::string dir = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quarnix-startup-XXXXXX").string();
+        const char* made = mkdtemp(pattern.data());
+        return std::string(made ? made : "");
+    }();
+    return dir;
+}
+
+// Wall-clock seconds from spawning `args` (output dropped) to its exit; negative when it fails.
+double RunOnce(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (spawned != 0 || waitpid(pid, &status, 0) != pid) return -1;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
+}
+
+// Each iteration's time is the fastest of a few starts: a shared machine only ever adds to a
+// start-up, so the least of several is the figure that holds from run to run.
+void TimeStarts(benchmark::State& s, const std::vector<std::string>& args) {
+    constexpr int kStartsPerIteration = 5;
+    if (RunOnce(args) < 0) {  // also creates the store the timed runs read
+        s.SkipWithError(("cannot run " + args[0]).c_str());
+        return;
+    }
+    for (auto _ : s) {
+        double best = 1e9;
+        for (int i = 0; i < kStartsPerIteration; ++i) {
+            const double t = RunOnce(args);
+            if (t < 0) {
+                s.SkipWithError(("failed: " + args[0]).c_str());
+                return;
+            }
+            best = std::min(best, t);
+        }
+        s.SetIterationTime(best);
+    }
+}
+
+// The build's executable, or another one to compare with (QUARNIX_STARTUP_EXE=path).
+const std::string kQuarnix = std::getenv("QUARNIX_STARTUP_EXE") ? std::getenv("QUARNIX_STARTUP_EXE")
+                                                                 : QUARNIX_BINARY_DIR "/app/quarnix";
+
+void BM_TrueStartup(benchmark::State& s) {
+    TimeStarts(s, {"/bin/true"});
+}
+BENCHMARK(BM_TrueStartup)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void BM_StateDumpStartup(benchmark::State& s) {
+    TimeStarts(s, {kQuarnix, "state", "dump", "--data-dir", DataDir()});
+}
+BENCHMARK(BM_StateDumpStartup)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void BM_PlayOneSecondStartup(benchmark::State& s) {
+    TimeStarts(s, {kQuarnix, "play", "--stage", "1", "--seconds", "1", "--data-dir", DataDir()});
+}
+BENCHMARK(BM_PlayOneSecondStartup)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+const bool rDump = bench::Ratio("startup_state_dump", "BM_StateDumpStartup/iterations:20/manual_time",
+                                "BM_TrueStartup/iterations:20/manual_time");
+const bool rPlay = bench::Ratio("startup_play_1s", "BM_PlayOneSecondStartup/iterations:10/manual_time",
+                                "BM_TrueStartup/iterations:20/manual_time");
+
+}  // namespace
