@@ -47,8 +47,6 @@ Session::Session(const Options& options) {
         std::fprintf(stderr, "quarnix: %s; stop it first (or give another --data-dir)\n", lockError.c_str());
         std::exit(kDataDirBusyExitStatus);
     }
-    // Started once nothing here can end the process any more.
-    httpLibraryLoad_ = std::async(std::launch::async, [] { engine::Curl(); });
     engine::WarnIfDataDirIsShared(engine::DataDir());
     engine::InstallPreferenceStore(engine::OpenPreferenceStore(engine::DataDir()));
     engine::platform::Install(std::unique_ptr<engine::Device>(
@@ -63,6 +61,15 @@ Session::~Session() {
 }
 
 bool Session::StartLocalServer() {
+    const bool started = StartServer();
+    // libcurl next, on a thread of its own, while the caller reads its tables: the game asks the
+    // web server for the date in its first frame. Only now: while a library loads no thread can
+    // be created, and the server has just created its workers.
+    if (!httpLibraryLoad_.valid()) httpLibraryLoad_ = std::async(std::launch::async, [] { engine::Curl(); });
+    return started;
+}
+
+bool Session::StartServer() {
     if (localServer_) return true;
     if (!engine::CurrentSettings().GetString("web.serverBase", "").empty()) return false;
     std::string why;

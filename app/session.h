@@ -36,7 +36,7 @@ class Session {
     // Offline play: when the setting "web.serverBase" is empty, starts the game's web server in
     // this process on a loopback port and points the game's web addresses at it, so its date is
     // this machine's clock. Call before the first scene loads. False (logged) when it cannot
-    // start; the game then runs as without a network.
+    // start; the game then runs as without a network. Also starts loading libcurl.
     bool StartLocalServer();
     // The in-process server, or null (a remote server, or not started).
     services::GameWebServer* LocalServer() { return localServer_.get(); }
@@ -45,9 +45,10 @@ class Session {
     static std::filesystem::path GameDataDir();
 
   private:
-    // libcurl is loaded on a thread of its own while the session reads its tables: every
-    // session asks the game's web server for the date soon after, and the load is most of a
-    // short run's start-up. Waited for when the session ends.
+    bool StartServer();
+
+    // libcurl's load (see StartLocalServer), most of a short run's start-up; waited for when the
+    // session ends.
     std::future<void> httpLibraryLoad_;
     std::optional<engine::DataDirLock> dataDirLock_;
     std::unique_ptr<services::GameWebServer> localServer_;
