@@ -6,34 +6,46 @@
 
 namespace engine {
 
-Vector3 Transform::Position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
-
 void Transform::SetPosition(Vector3 p) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-}
-
-Quaternion Transform::Rotation() const {
-    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+    Assign(localPosition_, parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 void Transform::SetRotation(Quaternion q) {
-    localRotation_ = parent_ ? parent_->Rotation().Inverse() * q : q;
+    Assign(localRotation_, parent_ ? parent_->Rotation().Inverse() * q : q);
 }
 
-Vector3 Transform::LossyScale() const {
-    return parent_ ? Scale(parent_->LossyScale(), localScale_) : localScale_;
+void Transform::MarkDirty() {
+    if (dirty_) return;
+    dirty_ = true;
+    for (Transform* child : children_) child->MarkDirty();
+}
+
+// The same operations, in the same order, as working each value out through every parent on
+// every query: the kept pose is bit for bit what that gives.
+void Transform::Refresh() const {
+    if (const Transform* p = parent_) {
+        if (p->dirty_) p->Refresh();
+        position_ = p->position_ + p->rotation_ * Scale(p->lossyScale_, localPosition_);
+        rotation_ = p->rotation_ * localRotation_;
+        lossyScale_ = Scale(p->lossyScale_, localScale_);
+    } else {
+        position_ = localPosition_;
+        rotation_ = localRotation_;
+        lossyScale_ = localScale_;
+    }
+    dirty_ = false;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 p = Rotation() * Scale(LossyScale(), local);
-    return Position() + p;
+    if (dirty_) Refresh();
+    Vector3 p = rotation_ * Scale(lossyScale_, local);
+    return position_ + p;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    Vector3 d = Rotation().Inverse() * (world - Position());
-    Vector3 s = LossyScale();
+    if (dirty_) Refresh();
+    Vector3 d = rotation_.Inverse() * (world - position_);
+    Vector3 s = lossyScale_;
     auto div = [](float a, float b) { return b == 0 ? 0 : a / b; };
     return {div(d.x, s.x), div(d.y, s.y), div(d.z, s.z)};
 }
@@ -47,14 +59,19 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (parent && parent->IsChildOf(*this)) return;  // would make a cycle
     Vector3 pos = Position();
     Quaternion rot = Rotation();
-    if (parent_) std::erase(parent_->children_, this);
-    parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    Link(parent);
     if (keepWorld) {
         SetPosition(pos);
         SetRotation(rot);
     }
     object_->Propagate(parent_ ? parent_->object().ActiveInHierarchy() : true);
+}
+
+void Transform::Link(Transform* parent) {
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    MarkDirty();
 }
 
 Transform* Transform::GetChild(int index) const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/quaternion.h"
+#include "engine/math/same_bits.h"
 #include "engine/math/vector3.h"
 
 namespace engine {
@@ -20,21 +21,32 @@ class Transform {
     Object& object() const { return *object_; }
 
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) { Assign(localPosition_, p); }
     Quaternion LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+    void SetLocalRotation(Quaternion q) { Assign(localRotation_, q); }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) { Assign(localScale_, s); }
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
-    Vector3 Position() const;
+    // The world pose is kept from the last query and worked out again, through the parents that
+    // changed since, only after a local value or a parent above changed.
+    Vector3 Position() const {
+        if (dirty_) Refresh();
+        return position_;
+    }
     void SetPosition(Vector3 p);
-    Quaternion Rotation() const;
+    Quaternion Rotation() const {
+        if (dirty_) Refresh();
+        return rotation_;
+    }
     void SetRotation(Quaternion q);
     Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
-    Vector3 LossyScale() const;
+    Vector3 LossyScale() const {
+        if (dirty_) Refresh();
+        return lossyScale_;
+    }
 
     Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
     Vector3 Right() const { return Rotation() * Vector3::Right(); }
@@ -45,7 +57,7 @@ class Transform {
     // Moves along the object's own axes.
     void Translate(Vector3 localDelta) { SetPosition(Position() + Rotation() * localDelta); }
     // Turns about the object's own axes by Euler angles in degrees (applied after its rotation).
-    void Rotate(Vector3 localEulerDeg) { localRotation_ = localRotation_ * Quaternion::Euler(localEulerDeg); }
+    void Rotate(Vector3 localEulerDeg) { SetLocalRotation(localRotation_ * Quaternion::Euler(localEulerDeg)); }
     void LookAt(Vector3 worldPoint);
 
     Transform* Parent() const { return parent_; }
@@ -62,12 +74,33 @@ class Transform {
   private:
     friend class Object;
     friend class World;
+    // Marks this transform and every descendant as needing its world pose worked out again. A
+    // dirty transform's descendants are all dirty, so a subtree already marked is not walked.
+    void MarkDirty();
+    // Sets a local value; the world pose below is marked only when the value's bits change, so
+    // writing back what is already there (as a canvas does every frame) keeps it.
+    template <class T>
+    void Assign(T& field, T value) {
+        if (SameBits(field, value)) return;
+        field = value;
+        MarkDirty();
+    }
+    // Works out the world pose from the parent's (refreshing the parent first when it is dirty).
+    void Refresh() const;
+    // Hangs this transform under a parent (or none) without touching its local values.
+    void Link(Transform* parent);
+
     Object* object_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::One();
+    // The world pose as of the last refresh; stale while dirty_ holds.
+    mutable Vector3 position_;
+    mutable Quaternion rotation_;
+    mutable Vector3 lossyScale_ = Vector3::One();
+    mutable bool dirty_ = true;
 };
 
 }  // namespace engine

@@ -48,10 +48,7 @@ Object* World::CreateObject(std::string name, Transform* parent) {
     Object* o = owned.get();
     o->order_ = nextOrder_++;
     objects_.push_back(std::move(owned));
-    if (parent) {
-        o->transform_.parent_ = parent;
-        parent->children_.push_back(&o->transform_);
-    }
+    if (parent) o->transform_.Link(parent);
     Register(o);
     return o;
 }
@@ -176,8 +173,7 @@ void World::DestroyObjectNow(Object* root) {
         for (auto& c : o->components_) ReleaseComponent(c.get());
         o->anchor_->alive = false;
     }
-    if (Transform* p = root->transform_.parent_) std::erase(p->children_, &root->transform_);
-    root->transform_.parent_ = nullptr;
+    root->transform_.Link(nullptr);
     objectsDirty_ = true;
 }
 
