@@ -18,6 +18,7 @@
 #include "engine/random.h"
 #include "engine/settings/settings.h"
 #include "services/game_web_server.h"
+#include "state/security_player_prefs.h"
 #include "services/web_addresses.h"
 
 namespace app {
@@ -47,6 +48,7 @@ Session::Session(const Options& options) {
         std::fprintf(stderr, "quarnix: %s; stop it first (or give another --data-dir)\n", lockError.c_str());
         std::exit(kDataDirBusyExitStatus);
     }
+    state::SecurityPlayerPrefs::DeriveKeysAhead();  // while the store and the tables are read
     engine::WarnIfDataDirIsShared(engine::DataDir());
     engine::InstallPreferenceStore(engine::OpenPreferenceStore(engine::DataDir()));
     engine::platform::Install(std::unique_ptr<engine::Device>(

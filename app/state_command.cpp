@@ -11,6 +11,7 @@
 #include "engine/settings/settings.h"
 #include "engine/text/number_text.h"
 #include "state/data_manager.h"
+#include "state/security_player_prefs.h"
 
 namespace app {
 namespace {
@@ -33,6 +34,7 @@ engine::Json ToJson(const state::Value& v) {
 // default; a store file that cannot be read is an error, not a page of defaults.
 int DumpState(const Options& options) {
     LoadBuildSettings(options);
+    state::SecurityPlayerPrefs::DeriveKeysAhead();  // while the store file is opened
     auto dir = engine::ResolveDataDir(engine::DataDirSources::FromEnvironment(
         options.dataDir.empty() ? std::nullopt : std::optional<std::string>(options.dataDir)));
     const std::filesystem::path file = dir / engine::kPreferenceFileName;

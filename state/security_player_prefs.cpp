@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <limits>
 #include <optional>
 #include <type_traits>
@@ -53,9 +54,15 @@ Derived Derive(const SecurityKeys& keys) {
     return d;
 }
 
+// A derivation started ahead of the first use (DeriveKeysAhead), main thread only.
+std::future<Derived>& Ahead() {
+    static std::future<Derived> ahead;
+    return ahead;
+}
+
 const Derived& Keys() {
     auto& slot = DerivedSlot();
-    if (!slot) slot = Derive(SecurityKeys::FromSettings());
+    if (!slot) slot = Ahead().valid() ? Ahead().get() : Derive(SecurityKeys::FromSettings());
     return *slot;
 }
 
@@ -80,7 +87,16 @@ SecurityKeys SecurityKeys::FromSettings() {
 }
 
 void SecurityPlayerPrefs::Configure(const SecurityKeys& keys) {
+    if (Ahead().valid()) Ahead().wait();  // replaced before it is used
+    Ahead() = {};
     DerivedSlot() = Derive(keys);
+}
+
+void SecurityPlayerPrefs::DeriveKeysAhead() {
+    if (DerivedSlot() || Ahead().valid()) return;
+    // The settings are read here, on the calling thread; only the hashing runs beside it.
+    Ahead() = std::async(std::launch::async | std::launch::deferred,
+                         [keys = SecurityKeys::FromSettings()] { return Derive(keys); });
 }
 
 std::string SecurityPlayerPrefs::MakeHash(std::string_view text) {

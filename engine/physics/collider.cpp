@@ -6,8 +6,6 @@
 namespace engine {
 
 Pose Pose::Of(const Transform& t) {
-    // A root's pose is its local values: read them without the calls through the parent chain.
-    if (!t.Parent()) return {t.LocalPosition(), t.LocalRotation(), t.LocalScale()};
     return {t.Position(), t.Rotation(), t.LossyScale()};
 }
 

@@ -23,6 +23,8 @@ namespace {
 // (every cell costs a little each step, empty or not); a world spread wider gets bigger cells.
 constexpr double kMaxCells = 4096;
 constexpr double kCellsPerBody = 2;
+// Below this many bodies every pair is tested: fewer tests than building the grid costs.
+constexpr std::size_t kGridFrom = 32;
 
 }  // namespace
 
@@ -127,6 +129,17 @@ void PhysicsWorld::FindOverlaps() {
     overlaps_.clear();
     const std::size_t n = proxies_.size();
     if (n < 2) return;
+    if (n < kGridFrom) {
+        // Pairs come out in body order.
+        for (std::uint32_t i = 0; i < n; ++i)
+            for (std::uint32_t j = i + 1; j < n; ++j) {
+                const std::uintptr_t a = owners_[i], b = owners_[j];
+                if (((a | b) & 1u) && (a | 1u) != (b | 1u) && BoundsMeet(proxies_[i], proxies_[j]) &&
+                    Overlaps(shapes_[i], shapes_[j]))
+                    overlaps_.emplace_back(i, j);
+            }
+        return;
+    }
 
     // A uniform grid over the x-z extent of this step's bodies; each body is listed in every
     // cell its bounds cover, and a pair is kept only in the first cell both cover. Cells only

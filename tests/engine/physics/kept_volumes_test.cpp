@@ -196,7 +196,9 @@ TEST_F(KeptVolumes, ReceiversAddedOrDestroyedAfterTheFirstContactAreSeen) {
     EXPECT_TRUE(PhysicsWorld::Of(world).InContact(*area, *body));
 }
 
-// Many steps of random changes, each checked against testing every pair from scratch.
+// Many steps of random changes, each checked against testing every pair from scratch. Objects
+// are destroyed on the way, so the live count falls from about 50 to below 30: through the size
+// where the step stops building its grid and tests every pair.
 TEST_F(KeptVolumes, ContactsFollowRandomChangesAsTestingEveryPairDoes) {
     auto& physics = PhysicsWorld::Of(world);
     std::vector<Object*> objects;
@@ -236,9 +238,9 @@ TEST_F(KeptVolumes, ContactsFollowRandomChangesAsTestingEveryPairDoes) {
             if (roll < 0.15f)
                 c->transform().SetPosition(c->transform().Position() + Vector3{next() - 0.5f, 0, next() - 0.5f} * 3);
             else if (roll < 0.18f)
-                c->SetEnabled(!c->Enabled());
+                c->SetEnabled(false);
             else if (roll < 0.20f)
-                objects[k]->SetActive(!objects[k]->ActiveSelf());
+                objects[k]->SetActive(false);
             else if (roll < 0.22f)
                 c->center = {next() - 0.5f, 0, next() - 0.5f};
             else if (roll < 0.24f)
@@ -246,6 +248,9 @@ TEST_F(KeptVolumes, ContactsFollowRandomChangesAsTestingEveryPairDoes) {
             else if (roll < 0.245f) {
                 world.Destroy(objects[k]);
                 colliders[k] = nullptr;
+            } else if (roll > 0.7f) {  // back on, where it stands
+                c->SetEnabled(true);
+                objects[k]->SetActive(true);
             }
         }
         world.Frame(Clock::kFixedStep);
