@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/bare_step.h"
 #include "bench/ratio.h"
 #include "engine/core/world.h"
 
@@ -28,18 +29,9 @@ void BM_EngineFrame(benchmark::State& state) {
 BENCHMARK(BM_EngineFrame)->Arg(100)->Arg(1000)->Arg(10000);
 
 // The baseline: the same step written plainly, one virtual call per heap object.
-struct BareStep {
-    virtual ~BareStep() = default;
-    virtual void OnFrame(float dt) = 0;
-};
-struct BareSpinner : BareStep {
-    float angle = 0;
-    void OnFrame(float dt) override { angle += 90.0f * dt; }
-};
-
 void BM_BareVirtualLoop(benchmark::State& state) {
-    std::vector<std::unique_ptr<BareStep>> steps;
-    for (int i = 0; i < state.range(0); ++i) steps.push_back(std::make_unique<BareSpinner>());
+    std::vector<std::unique_ptr<bench::BareStep>> steps;
+    for (int i = 0; i < state.range(0); ++i) steps.push_back(bench::MakeBareSpinner());
     float dt = 1.0f / 60;
     for (auto _ : state) {
         benchmark::DoNotOptimize(dt);
