@@ -112,7 +112,7 @@ void BM_Stage20Battle(benchmark::State& state) {
         pilotWall += pilot.SecondsSpent();
     }
     const double runs = static_cast<double>(state.iterations());
-    // Goal: at least 200 simulated seconds per second on one core (frames alone are timed).
+    // Goal: at least 2,000 simulated seconds per second on one core (frames alone are timed).
     state.counters["sim_s_per_s"] = kSeconds * runs / wall;
     state.counters["frame_us"] = wall / frames * 1e6;
     g_stage20FrameUs = wall / frames * 1e6;
