@@ -1,17 +1,7 @@
 // The game's web server's HTTP side, on cpp-httplib (see WebListener in game_web_server.h).
 #include "services/game_web_server.h"
 
-// The Debian build of the server library is compiled with these; the header must match it.
-#ifndef CPPHTTPLIB_OPENSSL_SUPPORT
-#define CPPHTTPLIB_OPENSSL_SUPPORT
-#endif
-#ifndef CPPHTTPLIB_ZLIB_SUPPORT
-#define CPPHTTPLIB_ZLIB_SUPPORT
-#endif
-#ifndef CPPHTTPLIB_BROTLI_SUPPORT
-#define CPPHTTPLIB_BROTLI_SUPPORT
-#endif
-#include <httplib.h>
+#include "engine/http/cpp_httplib.h"
 
 #include <ctime>
 #include <fstream>

@@ -1,7 +1,8 @@
 #include "services/game_web_server.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
+
+#include "engine/http/cpp_httplib.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
