@@ -33,6 +33,7 @@ struct Animator::Compiled {
         int param = 0;
         ConditionMode mode = ConditionMode::If;
         float threshold = 0;
+        bool isInt = false;  // the parameter's type, kept here so judging reads no parameter
     };
     struct Transition {
         int to = 0;
@@ -110,7 +111,8 @@ struct Animator::Compiled {
                     sound = false;
                     break;
                 }
-                ct.conditions.push_back(Condition{p, cond.mode, cond.threshold});
+                ct.conditions.push_back(
+                    Condition{p, cond.mode, cond.threshold, c->params[p].type == AnimatorParameterType::Int});
             }
             if (!sound) continue;
             (t.from ? c->fromState[from] : c->fromAny).push_back(std::move(ct));
@@ -261,12 +263,15 @@ bool Animator::TryTransition() {
     if (state_ < 0) return false;
     // Judging the conditions calls no handler; the controller is held only once one is chosen.
     const Compiled* keep = compiled_.get();
+    // Nothing changes the clip time while the transitions are judged: worked out once, when a
+    // transition with an exit time first has its conditions met (both tests must pass, in
+    // either order).
+    float normalized = 0;
+    bool normalizedKnown = false;
     auto holds = [&](const Compiled::Transition& t) {
-        if (t.hasExitTime && NormalizedTime() < t.exitTime) return false;
         for (const auto& c : t.conditions) {
             const Value& v = values_[c.param];
-            bool isInt = keep->params[c.param].type == AnimatorParameterType::Int;
-            double number = isInt ? static_cast<double>(v.i) : static_cast<double>(v.f);
+            double number = c.isInt ? static_cast<double>(v.i) : static_cast<double>(v.f);
             bool ok = false;
             switch (c.mode) {
                 case ConditionMode::If:
@@ -290,7 +295,12 @@ bool Animator::TryTransition() {
             }
             if (!ok) return false;
         }
-        return true;
+        if (!t.hasExitTime) return true;
+        if (!normalizedKnown) {
+            normalized = NormalizedTime();
+            normalizedKnown = true;
+        }
+        return !(normalized < t.exitTime);
     };
     const Compiled::Transition* chosen = nullptr;
     for (const auto& t : keep->fromAny)
