@@ -4,7 +4,25 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <string>
+#include <string_view>
+
 namespace engine::window {
+namespace {
+
+// Without a screen SDL falls back to drivers that draw where nobody sees: a window there would
+// wait for a player who cannot reach it. Asked for by name (the options or SDL_VIDEODRIVER),
+// they are what the caller wants.
+bool UnseenFallback() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const std::string_view name = driver;
+    if (name != "offscreen" && name != "dummy") return false;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return !asked || !*asked;
+}
+
+}  // namespace
 
 std::unique_ptr<Display> Display::Open(const DisplayOptions& options, std::string* why) {
     auto fail = [&](const std::string& what) {
@@ -21,6 +39,11 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options, std::strin
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("no display");
+    if (options.driver.empty() && UnseenFallback()) {
+        if (why) *why = std::string("no display: only SDL's '") + SDL_GetCurrentVideoDriver() + "' driver could start";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
     std::unique_ptr<Display> d(new Display());
     d->offscreen_ = offscreen;
     Uint32 flags = SDL_WINDOW_SHOWN;

@@ -33,5 +33,13 @@ check "without a display the reason is one line" \
   '[ "$(grep -c "no window" "$work/err")" = 1 ] && grep -q "playing stage 1 headless" "$work/err"'
 check "and the stage-1 battle is played (report: $out)" 'grep -q "^stage 1: " <<<"$out"'
 
+# With no screen at all SDL would fall back to a window nobody sees; the game must not wait there.
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  rc=0
+  out=$(env -u SDL_VIDEODRIVER QUARNIX_DATA_DIR="$work/unseen" timeout 120 "$quarnix" 2>"$work/err2") || rc=$?
+  check "without a screen the game says so and plays headless (exit $rc)" \
+    '[ "$rc" -eq 0 ] && grep -q "no window" "$work/err2" && grep -q "^stage 1: " <<<"$out"'
+fi
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
