@@ -20,27 +20,27 @@ const std::string& Component::name() const {
 }
 
 void Component::SetEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
-    enabled_ = enabled;
-    if (!created_ || !object_->ActiveInHierarchy()) return;
-    if (enabled && !enableCalled_) {
-        enableCalled_ = true;
+    if (HasFlag(kFlagEnabled) == enabled) return;
+    SetFlag(kFlagEnabled, enabled);
+    if (!HasFlag(kFlagCreated) || !object_->ActiveInHierarchy()) return;
+    if (enabled && !HasFlag(kFlagEnableCalled)) {
+        SetFlag(kFlagEnableCalled, true);
         OnEnable();
         AfterEnable();
-    } else if (!enabled && enableCalled_) {
-        enableCalled_ = false;
+    } else if (!enabled && HasFlag(kFlagEnableCalled)) {
+        SetFlag(kFlagEnableCalled, false);
         OnDisable();
     }
 }
 
 void Component::HandleActivated() {
-    if (destroyRequested_) return;
-    if (!created_) {
-        created_ = true;
+    if (HasFlag(kFlagDestroyRequested)) return;
+    if (!HasFlag(kFlagCreated)) {
+        SetFlag(kFlagCreated, true);
         OnCreate();
     }
-    if (object_->ActiveInHierarchy() && enabled_ && !enableCalled_ && !destroyRequested_) {
-        enableCalled_ = true;
+    if (object_->ActiveInHierarchy() && HasFlag(kFlagEnabled) && !HasFlag(kFlagEnableCalled) && !HasFlag(kFlagDestroyRequested)) {
+        SetFlag(kFlagEnableCalled, true);
         OnEnable();
         AfterEnable();
     }
@@ -48,8 +48,8 @@ void Component::HandleActivated() {
 
 void Component::HandleDeactivated() {
     if (IsBehaviour()) object_->world().StopRoutines(static_cast<Behaviour&>(*this));
-    if (enableCalled_) {
-        enableCalled_ = false;
+    if (HasFlag(kFlagEnableCalled)) {
+        SetFlag(kFlagEnableCalled, false);
         OnDisable();
     }
 }
@@ -65,7 +65,7 @@ const std::string& InternMethodName(std::string_view name) {
 Behaviour::~Behaviour() = default;
 
 void Behaviour::AfterEnable() {
-    if (!started_) object().world().QueueStart(this);
+    if (!HasFlag(kFlagStarted)) object().world().QueueStart(this);
 }
 
 void Behaviour::Invoke(std::string_view method, float seconds) {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/component_pool.h"
 #include "engine/core/handle.h"
 #include "engine/core/methods.h"
 #include "engine/core/routine.h"
@@ -31,15 +34,25 @@ class Component {
     Component& operator=(const Component&) = delete;
     virtual ~Component();
 
+    // Every component's memory comes from the component pool (engine/core/component_pool.h),
+    // so one made after another lies after it; a class aligned beyond the default keeps the
+    // global allocator.
+    static void* operator new(std::size_t size) { return AllocateComponent(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { FreeComponent(block, size); }
+    static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+    static void operator delete(void* block, std::size_t size, std::align_val_t align) noexcept {
+        ::operator delete(block, size, align);
+    }
+
     Object& object() const { return *object_; }
     Transform& transform() const;
     const std::string& name() const;
 
-    bool Enabled() const { return enabled_; }
+    bool Enabled() const { return HasFlag(kFlagEnabled); }
     void SetEnabled(bool enabled);
     // Active in hierarchy, enabled, and its enable step has run.
-    bool IsActiveAndEnabled() const { return enableCalled_; }
-    bool DestroyRequested() const { return destroyRequested_; }
+    bool IsActiveAndEnabled() const { return HasFlag(kFlagEnableCalled); }
+    bool DestroyRequested() const { return HasFlag(kFlagDestroyRequested); }
 
     template <class T>
     T* GetComponent() const;
@@ -64,13 +77,24 @@ class Component {
     virtual void AfterEnable() {}
     virtual void AfterDisable() {}
 
-    // The flags the frame loops read sit right after the vtable pointer, so one cache line
-    // answers both "may it step" and the call.
-    bool enabled_ = true;
-    bool created_ = false;
-    bool enableCalled_ = false;
-    bool destroyRequested_ = false;
-    bool started_ = false;  // a behaviour's start step has run (kept here beside the other flags)
+    // The life-cycle flags share one byte right after the vtable pointer: the step loops ask
+    // "may it step" with one load and one compare, on the cache line the call reads anyway.
+    enum LifeFlag : std::uint8_t {
+        kFlagEnabled = 1,
+        kFlagCreated = 2,
+        kFlagEnableCalled = 4,  // active in hierarchy, enabled, and its enable step has run
+        kFlagDestroyRequested = 8,
+        kFlagStarted = 16,  // a behaviour's start step has run
+    };
+    bool HasFlag(LifeFlag f) const { return (flags_ & f) != 0; }
+    void SetFlag(LifeFlag f, bool on) { flags_ = static_cast<std::uint8_t>(on ? flags_ | f : flags_ & ~f); }
+    // Started, enable step run, no destroy requested: what a per-frame step needs.
+    bool MayStep() const {
+        constexpr std::uint8_t mask = kFlagStarted | kFlagEnableCalled | kFlagDestroyRequested;
+        return (flags_ & mask) == (kFlagStarted | kFlagEnableCalled);
+    }
+
+    std::uint8_t flags_ = kFlagEnabled;
     Object* object_ = nullptr;
     std::shared_ptr<Anchor> anchor_ = std::make_shared<Anchor>();
 };
@@ -100,7 +124,7 @@ class Behaviour : public Component {
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
 
-    bool Started() const { return started_; }
+    bool Started() const { return HasFlag(kFlagStarted); }
     std::uint64_t CreationOrder() const { return order_; }
 
     // The per-frame steps a class has its own version of (OwnSteps); the world calls only those.

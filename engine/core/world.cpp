@@ -110,7 +110,7 @@ Object* World::Copy(const Object& original, Vector3 position, Quaternion rotatio
 
 void World::MarkDestroyRequested(Object* o) {
     o->destroyRequested_ = true;
-    for (auto& c : o->components_) c->destroyRequested_ = true;
+    for (auto& c : o->components_) c->SetFlag(Component::kFlagDestroyRequested, true);
     for (Transform* child : o->transform().Children()) MarkDestroyRequested(&child->object());
 }
 
@@ -135,7 +135,7 @@ void World::Destroy(Component* component, float delay) {
         ScheduleCall(nullptr, {}, delay, [this, target] { Destroy(target.Get()); });
         return;
     }
-    component->destroyRequested_ = true;
+    component->SetFlag(Component::kFlagDestroyRequested, true);
     destroyComponents_.emplace_back(component);
 }
 
@@ -168,7 +168,7 @@ void World::DestroyObjectNow(Object* root) {
     }
     for (Object* o : tree)
         for (std::size_t i = 0; i < o->components_.size(); ++i)
-            if (o->components_[i]->created_) o->components_[i]->OnDestroy();
+            if (o->components_[i]->HasFlag(Component::kFlagCreated)) o->components_[i]->OnDestroy();
     for (Object* o : tree) {
         for (auto& c : o->components_) ReleaseComponent(c.get());
         o->anchor_->alive = false;
@@ -178,11 +178,11 @@ void World::DestroyObjectNow(Object* root) {
 }
 
 void World::DestroyComponentNow(Component* c) {
-    if (c->enableCalled_) {
-        c->enableCalled_ = false;
+    if (c->HasFlag(Component::kFlagEnableCalled)) {
+        c->SetFlag(Component::kFlagEnableCalled, false);
         c->OnDisable();
     }
-    if (c->created_) c->OnDestroy();
+    if (c->HasFlag(Component::kFlagCreated)) c->OnDestroy();
     ReleaseComponent(c);
     Object* o = c->object_;
     auto& list = o->components_;
@@ -291,8 +291,10 @@ void World::RunPendingStarts() {
             if (!b) continue;
             b->startQueued_ = false;
             // One that is inactive now starts after its next enable step instead.
-            if (b->started_ || b->destroyRequested_ || !b->enableCalled_) continue;
-            b->started_ = true;
+            if (b->HasFlag(Component::kFlagStarted) || b->HasFlag(Component::kFlagDestroyRequested) ||
+                !b->HasFlag(Component::kFlagEnableCalled))
+                continue;
+            b->SetFlag(Component::kFlagStarted, true);
             b->OnStart();
         }
     }
@@ -319,7 +321,7 @@ void World::RunStepList(const std::vector<StepEntry>& list) {
     for (std::size_t i = 0; i < n; ++i) {
         if (i + kAhead < n) __builtin_prefetch(list[i + kAhead].behaviour);
         Behaviour* b = list[i].behaviour;
-        if (b && b->started_ && b->enableCalled_ && !b->destroyRequested_) (b->*Step)();
+        if (b && b->MayStep()) (b->*Step)();
     }
 }
 
@@ -411,7 +413,7 @@ void World::RunDueCalls() {
         c.cancelled = true;
         if (c.owned) {
             Behaviour* b = c.owner.Get();
-            if (!b || b->destroyRequested_) continue;
+            if (!b || b->HasFlag(Component::kFlagDestroyRequested)) continue;
             if (c.method) {
                 b->CallMethod(*c.method);
                 continue;
