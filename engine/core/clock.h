@@ -20,6 +20,9 @@ struct Clock {
     std::int64_t frame = 0;
     std::int64_t physicsSteps = 0;
     bool inPhysicsStep = false;
+    // What Time::Delta answers: the fixed step inside a physics step, else delta. The world keeps
+    // it with the flag, so the read in every step is one load and no test.
+    float stepDelta = 0;
 };
 
 namespace detail {
@@ -31,8 +34,7 @@ inline const Clock* gCurrentClock = nullptr;
 struct Time {
     static float Delta() {
         assert(detail::gCurrentClock && "no world");
-        const Clock& c = *detail::gCurrentClock;
-        return c.inPhysicsStep ? Clock::kFixedStep : c.delta;
+        return detail::gCurrentClock->stepDelta;
     }
     static double Now() {
         assert(detail::gCurrentClock && "no world");

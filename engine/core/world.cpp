@@ -260,6 +260,7 @@ void World::Frame(float realDelta) {
     clock_.realTime += realDelta;
     float scaled = std::min(realDelta * clock_.timeScale, Clock::kMaxScaledDelta);
     clock_.delta = scaled;
+    clock_.stepDelta = scaled;
     clock_.time += scaled;
 
     RunPendingStarts();      // (a)
@@ -305,10 +306,12 @@ void World::RunPhysicsSteps() {
         clock_.physicsSteps++;
         clock_.physicsTime = static_cast<double>(clock_.physicsSteps) * Clock::kFixedStep;
         clock_.inPhysicsStep = true;
+        clock_.stepDelta = Clock::kFixedStep;
         RunPendingStarts();
         RunStepList<&Behaviour::OnPhysicsStep>(physicsSteps_);
         RunPasses(FramePass::PhysicsContacts);
         clock_.inPhysicsStep = false;
+        clock_.stepDelta = clock_.delta;
     }
 }
 
@@ -316,10 +319,9 @@ template <void (Behaviour::*Step)()>
 void World::RunStepList(const std::vector<StepEntry>& list) {
     // Behaviours made during the pass wait for the next one (they have not started yet anyway).
     // The list may grow, and so move, while a step runs: it is indexed afresh each time.
-    constexpr std::size_t kAhead = 8;  // behaviours are scattered on the heap: fetch ahead
+    // Pooled behaviours lie in creation order, as the list runs: no fetching ahead by hand.
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n) __builtin_prefetch(list[i + kAhead].behaviour);
         Behaviour* b = list[i].behaviour;
         if (b && b->MayStep()) (b->*Step)();
     }
