@@ -12,30 +12,13 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/sphere_collider.h"
 #include "tests/engine/log_capture.h"
+#include "tests/engine/physics/every_pair.h"
 
 namespace engine {
 namespace {
 
 float Fraction(double v) {
     return static_cast<float>(v - std::floor(v));
-}
-
-// The contacts held after the last step must be exactly the pairs that testing every pair of
-// live colliders finds (different objects, at least one trigger, volumes that meet).
-void ExpectContactsOfEveryPair(PhysicsWorld& physics, const std::vector<Collider*>& all, const std::string& when) {
-    std::size_t expected = 0;
-    for (std::size_t a = 0; a < all.size(); ++a)
-        for (std::size_t b = a + 1; b < all.size(); ++b) {
-            Collider* x = all[a];
-            Collider* y = all[b];
-            if (!x || !y) continue;
-            const WorldShape s = x->ComputeWorldShape(), t = y->ComputeWorldShape();
-            bool touch = x->Live() && y->Live() && (x->isTrigger || y->isTrigger) && &x->object() != &y->object() &&
-                         s.Bounds().Finite() && t.Bounds().Finite() && Overlaps(s, t);
-            expected += touch;
-            ASSERT_EQ(physics.InContact(*x, *y), touch) << when << ": " << a << " " << b;
-        }
-    EXPECT_EQ(physics.ContactCount(), expected) << when;
 }
 
 // The broad phase must find exactly the pairs that testing every pair finds, whatever the mix
@@ -85,7 +68,7 @@ TEST(BroadPhase, FindsTheSameContactsAsTestingEveryPair) {
         all.back()->isTrigger = true;
 
         world.Frame(Clock::kFixedStep);
-        ExpectContactsOfEveryPair(physics, all, "spread " + std::to_string(spread));
+        testing::ExpectContactsOfEveryPair(physics, all, "spread " + std::to_string(spread));
         EXPECT_GT(physics.ContactCount(), spread < 100 ? 100u : 5u);
     }
 }
@@ -177,7 +160,7 @@ TEST(BroadPhase, TheSweepFindsEveryPairThroughEachKindOfChange) {
     for (const auto& [what, change] : changes) {
         change();
         world.Frame(Clock::kFixedStep);
-        ExpectContactsOfEveryPair(physics, all, what);
+        testing::ExpectContactsOfEveryPair(physics, all, what);
         if (::testing::Test::HasFatalFailure()) return;
     }
     ASSERT_TRUE(a && b);
