@@ -1,13 +1,14 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <compare>
 #include <cmath>
 #include <cstring>
 #include <limits>
-#if defined(__SSE__)
-#include <xmmintrin.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
 #endif
 
 #include "engine/core/world.h"
@@ -126,7 +127,7 @@ void PhysicsWorld::Build(Collider& c, Built& built) {
 }
 
 bool PhysicsWorld::BoundsMeet(const Proxy& a, const Proxy& b) {
-#if defined(__SSE__)
+#if defined(__SSE2__)
     const __m128 meet = _mm_and_ps(_mm_cmple_ps(_mm_loadu_ps(a.min), _mm_loadu_ps(b.max)),
                                    _mm_cmple_ps(_mm_loadu_ps(b.min), _mm_loadu_ps(a.max)));
     return _mm_movemask_ps(meet) == 0xF;
@@ -270,8 +271,11 @@ std::size_t PhysicsWorld::SweepCandidates() {
             g.lo[a][p % 4] = b.min[a];
             g.hi[a][p % 4] = b.max[a];
         }
+        const std::uint64_t owner = owners[i];
         g.body[p % 4] = i;
-        g.owner[p % 4] = owners[i];
+        g.objectLow[p % 4] = static_cast<std::uint32_t>(owner & ~std::uint64_t{1});
+        g.objectHigh[p % 4] = static_cast<std::uint32_t>(owner >> 32);
+        g.trigger[p % 4] = owner & 1u ? ~0u : 0u;
     }
     for (std::size_t p = n; p < (groups + 1) * 4; ++p) {
         Lanes& g = lanes_[p / 4];
@@ -280,7 +284,7 @@ std::size_t PhysicsWorld::SweepCandidates() {
             g.hi[a][p % 4] = -std::numeric_limits<float>::infinity();
         }
         g.body[p % 4] = 0;
-        g.owner[p % 4] = 0;
+        g.objectLow[p % 4] = g.objectHigh[p % 4] = g.trigger[p % 4] = 0;
     }
 
     const Lanes* lanes = lanes_.data();
@@ -291,10 +295,15 @@ std::size_t PhysicsWorld::SweepCandidates() {
         const std::uint32_t i = order[p];
         const Proxy& A = proxies_[i];
         const float reach = A.max[axis];
-        const std::uintptr_t owner = owners[i];
-#if defined(__SSE__)
+        const Lanes& self = lanes[p / 4];
+        const std::uint32_t objectLow = self.objectLow[p % 4], objectHigh = self.objectHigh[p % 4];
+        const std::uint32_t trigger = self.trigger[p % 4];
+#if defined(__SSE2__)
         const __m128 minX = _mm_set1_ps(A.min[0]), minY = _mm_set1_ps(A.min[1]), minZ = _mm_set1_ps(A.min[2]);
         const __m128 maxX = _mm_set1_ps(A.max[0]), maxY = _mm_set1_ps(A.max[1]), maxZ = _mm_set1_ps(A.max[2]);
+        const __m128i low = _mm_set1_epi32(static_cast<int>(objectLow));
+        const __m128i high = _mm_set1_epi32(static_cast<int>(objectHigh));
+        const __m128i triggers = _mm_set1_epi32(static_cast<int>(trigger));
 #endif
         // From the group holding the next body on, lanes up to this body masked off; a group
         // whose first low end is past this body's reach ends it (later bodies start no lower;
@@ -303,15 +312,22 @@ std::size_t PhysicsWorld::SweepCandidates() {
         unsigned lanesAfter = 0xFu << ((p + 1) % 4);
         for (; lanes[g].lo[axis][0] <= reach; ++g, lanesAfter = 0xF) {
             const Lanes& L = lanes[g];
-#if defined(__SSE__)
+            // Bounds that meet, at least one trigger, different objects.
+#if defined(__SSE2__)
             const __m128 x = _mm_and_ps(_mm_cmple_ps(_mm_load_ps(L.lo[0]), maxX), _mm_cmple_ps(minX, _mm_load_ps(L.hi[0])));
             const __m128 y = _mm_and_ps(_mm_cmple_ps(_mm_load_ps(L.lo[1]), maxY), _mm_cmple_ps(minY, _mm_load_ps(L.hi[1])));
             const __m128 z = _mm_and_ps(_mm_cmple_ps(_mm_load_ps(L.lo[2]), maxZ), _mm_cmple_ps(minZ, _mm_load_ps(L.hi[2])));
-            unsigned meet = static_cast<unsigned>(_mm_movemask_ps(_mm_and_ps(_mm_and_ps(x, y), z))) & lanesAfter;
+            auto lane = [](const std::uint32_t* v) { return _mm_load_si128(reinterpret_cast<const __m128i*>(v)); };
+            const __m128i sameObject =
+                _mm_and_si128(_mm_cmpeq_epi32(lane(L.objectLow), low), _mm_cmpeq_epi32(lane(L.objectHigh), high));
+            const __m128i pass = _mm_andnot_si128(sameObject, _mm_or_si128(lane(L.trigger), triggers));
+            unsigned meet = static_cast<unsigned>(_mm_movemask_ps(
+                                _mm_and_ps(_mm_and_ps(_mm_and_ps(x, y), z), _mm_castsi128_ps(pass)))) &
+                            lanesAfter;
 #else
             unsigned meet = 0;
             for (std::size_t k = 0; k < 4; ++k) {
-                bool m = true;
+                bool m = (L.trigger[k] | trigger) && (L.objectLow[k] != objectLow || L.objectHigh[k] != objectHigh);
                 for (std::size_t a = 0; a < 3; ++a) m &= (L.lo[a][k] <= A.max[a]) & (A.min[a] <= L.hi[a][k]);
                 meet |= static_cast<unsigned>(m) << k;
             }
@@ -322,16 +338,12 @@ std::size_t PhysicsWorld::SweepCandidates() {
                 candidates_.resize(candidates_.size() * 2);
                 out = candidates_.data();
             }
-            // Each lane's pair is written and then kept or dropped without a branch: which
-            // lanes meet and which tests fail is unpredictable, and a mispredicted branch
-            // costs more than the writes.
-            for (unsigned k = 0; k < 4; ++k) {
-                const std::uint32_t j = L.body[k];
-                const std::uintptr_t other = L.owner[k];
+            do {
+                const std::uint32_t j = L.body[std::countr_zero(meet)];
+                meet &= meet - 1;
                 const std::uint32_t lower = i < j ? i : j;
-                out[kept] = {lower, i ^ j ^ lower};
-                kept += ((meet >> k) & 1u) & ((owner | other) & 1u) & ((owner | 1u) != (other | 1u));
-            }
+                out[kept++] = {lower, i ^ j ^ lower};
+            } while (meet);
         }
     }
     return kept;

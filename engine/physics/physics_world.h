@@ -151,7 +151,8 @@ class PhysicsWorld {
         float lo[3][4];  // x, y, z
         float hi[3][4];
         std::uint32_t body[4];
-        std::uintptr_t owner[4];  // as owners_
+        std::uint32_t objectLow[4], objectHigh[4];  // the object's address, in halves
+        std::uint32_t trigger[4];                   // all ones for a trigger
     };
     int sweepAxis_ = 0;
     std::vector<std::uint32_t> order_;
