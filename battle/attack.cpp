@@ -90,7 +90,7 @@ void Attack::OnFrame() {
     soldier->currentState = STATE::Combat;
     if (auto* anim = animator.Get()) anim->SetBool("IsAttack", true);
     const float dt = engine::Time::Delta();
-    TurnToward(transform(), target->transform().Position(), velocityRoto, rotateSpeedWhenAtk * dt, dt);
+    TurnToward(transform(), target->transform().Position(), velocityRoto, rotateSpeedWhenAtk * dt, dt, turnMemo_);
 
     if (atkReady) Fire(*soldier, *target);
 }
