@@ -77,9 +77,7 @@ CameraView::CameraView(const Camera* camera)
     : taken_(true), hasCamera_(camera != nullptr), camera_(camera), width_(Camera::ScreenWidth()),
       height_(Camera::ScreenHeight()) {
     if (!camera) return;
-    const Transform& t = camera->transform();
-    position_ = t.Position();
-    rotation_ = t.Rotation();
+    poseCount_ = camera->transform().PoseCount();
     fieldOfView_ = camera->fieldOfView;
     nearClipPlane_ = camera->nearClipPlane;
 }
@@ -89,8 +87,7 @@ bool CameraView::Same(const Camera* camera) const {
     if (width_ != Camera::ScreenWidth() || height_ != Camera::ScreenHeight()) return false;
     if (!camera) return true;
     if (!SameBits(fieldOfView_, camera->fieldOfView) || !SameBits(nearClipPlane_, camera->nearClipPlane)) return false;
-    const Transform& t = camera->transform();
-    return SameBits(position_, t.Position()) && SameBits(rotation_, t.Rotation());
+    return poseCount_ == camera->transform().PoseCount();
 }
 
 }  // namespace engine

@@ -60,8 +60,7 @@ class CameraView {
     bool taken_ = false;
     bool hasCamera_ = false;  // a camera gone since reads apart from none
     Handle<const Camera> camera_;
-    Vector3 position_;
-    Quaternion rotation_;
+    std::uint64_t poseCount_ = 0;  // of the camera's transform
     float fieldOfView_ = 0, nearClipPlane_ = 0;
     int width_ = 0, height_ = 0;
 };

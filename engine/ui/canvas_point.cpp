@@ -74,14 +74,13 @@ void CanvasPointCache::NoteCanvas() {
 }
 
 bool CanvasPointCache::ChainSame(const RectTransform& rect) const {
+    if (rect.transform().PoseCount() != rectPose_) return false;
     std::size_t i = 0;
     for (const Transform* t = &rect.transform(); t; t = t->Parent(), ++i) {
         if (i == chain_.size()) return false;
         const Link& link = chain_[i];
         const Object& o = t->object();
-        if (link.object.Get() != &o || !link.components.Same(o) || !SameBits(link.position, t->LocalPosition()) ||
-            !SameBits(link.rotation, t->LocalRotation()) || !SameBits(link.scale, t->LocalScale()))
-            return false;
+        if (link.object.Get() != &o || !link.components.Same(o)) return false;
     }
     return i == chain_.size();
 }
@@ -92,10 +91,8 @@ void CanvasPointCache::NoteChain(const RectTransform& rect) {
         Link& link = chain_.emplace_back();
         link.object = Handle<Object>(&t->object());
         link.components.Note(t->object());
-        link.position = t->LocalPosition();
-        link.rotation = t->LocalRotation();
-        link.scale = t->LocalScale();
     }
+    rectPose_ = rect.transform().PoseCount();
 }
 
 std::optional<Vector2> CanvasPointCache::Convert(RectTransform& rect, Vector2 screenPoint, const Camera* camera) {

@@ -38,13 +38,12 @@ class CanvasPointCache {
     std::optional<Vector2> Convert(RectTransform& rect, Vector2 screenPoint, const Camera* camera);
 
   private:
-    // One object from the rect up to the top of its tree, as the last answer found it.
+    // One object from the rect up to the top of its tree, as the last answer found it. Their
+    // places need no copy: the rect's pose count tells whether any of them moved (or the rect
+    // was hung elsewhere).
     struct Link {
         Handle<Object> object;
         ComponentsSeen components;
-        Vector3 position;
-        Quaternion rotation;
-        Vector3 scale;
     };
     // What a refresh of the root canvas reads (its rectangle's size and pivot it also writes).
     struct CanvasSeen {
@@ -63,6 +62,7 @@ class CanvasPointCache {
 
     Handle<RectTransform> rect_;
     std::vector<Link> chain_;
+    std::uint64_t rectPose_ = 0;
     Handle<Canvas> root_;
     Handle<RectTransform> rootRect_;
     CanvasSeen canvas_;
