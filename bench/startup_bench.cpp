@@ -47,50 +47,58 @@ double RunOnce(const std::vector<std::string>& args) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
 }
 
-// Each iteration's time is the fastest of a few starts: a shared machine only ever adds to a
-// start-up, so the least of several is the figure that holds from run to run.
-void TimeStarts(benchmark::State& s, const std::vector<std::string>& args) {
+// Each iteration starts `args` and /bin/true alternately, a few times each, and keeps the fastest
+// start of each: a shared machine only ever adds to a start-up, so the least of several is the
+// figure that holds from run to run, and starting the two in turn means a change of load between
+// them moves both alike. The iteration's time is the command's; the case's ratio is the median of
+// the command's starts over the median of /bin/true's.
+void TimeStartsBesideTrue(benchmark::State& s, const char* ratioName, const std::vector<std::string>& args) {
     constexpr int kStartsPerIteration = 5;
+    const std::vector<std::string> trueArgs{"/bin/true"};
     if (RunOnce(args) < 0) {  // also creates the store the timed runs read
         s.SkipWithError(("cannot run " + args[0]).c_str());
         return;
     }
+    std::vector<double> commandTimes, trueTimes;
     for (auto _ : s) {
-        double best = 1e9;
+        double bestCommand = 1e9, bestTrue = 1e9;
         for (int i = 0; i < kStartsPerIteration; ++i) {
-            const double t = RunOnce(args);
-            if (t < 0) {
-                s.SkipWithError(("failed: " + args[0]).c_str());
+            const double t0 = RunOnce(trueArgs);
+            const double t1 = RunOnce(args);
+            if (t0 < 0 || t1 < 0) {
+                s.SkipWithError(("failed: " + (t0 < 0 ? trueArgs[0] : args[0])).c_str());
                 return;
             }
-            best = std::min(best, t);
+            bestTrue = std::min(bestTrue, t0);
+            bestCommand = std::min(bestCommand, t1);
         }
-        s.SetIterationTime(best);
+        commandTimes.push_back(bestCommand);
+        trueTimes.push_back(bestTrue);
+        s.SetIterationTime(bestCommand);
     }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    };
+    const double trueMedian = median(trueTimes), commandMedian = median(commandTimes);
+    s.counters["true_ms"] = trueMedian * 1e3;
+    s.counters["median_ms"] = commandMedian * 1e3;
+    bench::MeasuredRatio(ratioName, commandMedian, trueMedian);
 }
 
 // The build's executable, or another one to compare with (QUARNIX_STARTUP_EXE=path).
 const std::string kQuarnix = std::getenv("QUARNIX_STARTUP_EXE") ? std::getenv("QUARNIX_STARTUP_EXE")
                                                                  : QUARNIX_BINARY_DIR "/app/quarnix";
 
-void BM_TrueStartup(benchmark::State& s) {
-    TimeStarts(s, {"/bin/true"});
-}
-BENCHMARK(BM_TrueStartup)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
-
 void BM_StateDumpStartup(benchmark::State& s) {
-    TimeStarts(s, {kQuarnix, "state", "dump", "--data-dir", DataDir()});
+    TimeStartsBesideTrue(s, "startup_state_dump", {kQuarnix, "state", "dump", "--data-dir", DataDir()});
 }
 BENCHMARK(BM_StateDumpStartup)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void BM_PlayOneSecondStartup(benchmark::State& s) {
-    TimeStarts(s, {kQuarnix, "play", "--stage", "1", "--seconds", "1", "--data-dir", DataDir()});
+    TimeStartsBesideTrue(s, "startup_play_1s",
+                         {kQuarnix, "play", "--stage", "1", "--seconds", "1", "--data-dir", DataDir()});
 }
 BENCHMARK(BM_PlayOneSecondStartup)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-
-const bool rDump = bench::Ratio("startup_state_dump", "BM_StateDumpStartup/iterations:20/manual_time",
-                                "BM_TrueStartup/iterations:20/manual_time");
-const bool rPlay = bench::Ratio("startup_play_1s", "BM_PlayOneSecondStartup/iterations:10/manual_time",
-                                "BM_TrueStartup/iterations:20/manual_time");
 
 }  // namespace
