@@ -1,6 +1,7 @@
 #include "battle/monster_attack.h"
 
 #include "battle/gun.h"
+#include "battle/unit_lists.h"
 #include "engine/core/clock.h"
 #include "engine/core/object.h"
 #include "engine/math/same_bits.h"
@@ -83,7 +84,7 @@ StateBase* EngageFirstListed(StateBase& self, engine::Handle<StateBase>& targetS
         }
         return nullptr;
     }
-    targetState = self.detected.front();
+    Aim(targetState, self.detected.front());
     StateBase* target = targetState.Get();
     // An entry gone since the last pruning: skip the step.
     if (!target || self.currentState == STATE::Moving) return nullptr;
@@ -161,10 +162,7 @@ void MonsterMovement::OnStart() {
 void MonsterMovement::OnPhysicsStep() {
     StateBase* self = state.Get();
     if (!self || self->IsDead()) return;
-    enemies.clear();
-    for (const auto& entry : self->detected)
-        if (StateBase* unit = entry.Get(); unit && unit->object().CompareTag("Player"))
-            enemies.push_back(entry);
+    KeepMatching(enemies, self->detected, [](const StateBase& unit) { return unit.object().CompareTag("Player"); });
 
     if (self->detected.empty()) {
         if (self->currentState == STATE::Combat) {
@@ -182,7 +180,7 @@ void MonsterMovement::OnPhysicsStep() {
                            engine::Distance(here, unit->transform().Position()))
             target = unit;
     }
-    targetState = target;
+    Aim(targetState, target);
     if (!target) return;
     if (self->currentState == STATE::Moving) return;
     self->currentState = STATE::Combat;

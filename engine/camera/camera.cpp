@@ -10,8 +10,6 @@
 
 namespace engine {
 namespace {
-int gScreenWidth = Camera::kDefaultScreenWidth;
-int gScreenHeight = Camera::kDefaultScreenHeight;
 
 // Depth used for the perspective divide of a point on the camera plane, where the true depth
 // of 0 would divide by zero.
@@ -28,14 +26,8 @@ Camera* Camera::Main() {
 
 void Camera::SetScreenSize(int width, int height) {
     // A zero-sized screen (a minimised window) keeps one pixel so that ratios stay defined.
-    gScreenWidth = std::max(width, 1);
-    gScreenHeight = std::max(height, 1);
-}
-int Camera::ScreenWidth() {
-    return gScreenWidth;
-}
-int Camera::ScreenHeight() {
-    return gScreenHeight;
+    screenWidth_ = std::max(width, 1);
+    screenHeight_ = std::max(height, 1);
 }
 
 float Camera::Aspect() const {
@@ -82,12 +74,9 @@ CameraView::CameraView(const Camera* camera)
     nearClipPlane_ = camera->nearClipPlane;
 }
 
-bool CameraView::Same(const Camera* camera) const {
-    if (!taken_ || hasCamera_ != (camera != nullptr) || camera_.Get() != camera) return false;
-    if (width_ != Camera::ScreenWidth() || height_ != Camera::ScreenHeight()) return false;
-    if (!camera) return true;
-    if (!SameBits(fieldOfView_, camera->fieldOfView) || !SameBits(nearClipPlane_, camera->nearClipPlane)) return false;
-    return poseCount_ == camera->transform().PoseCount();
+bool CameraView::SameCamera(const Camera& camera) const {
+    return camera_.Get() == &camera && SameBits(fieldOfView_, camera.fieldOfView) &&
+           SameBits(nearClipPlane_, camera.nearClipPlane) && poseCount_ == camera.transform().PoseCount();
 }
 
 }  // namespace engine

@@ -38,13 +38,10 @@ class CanvasPointCache {
     std::optional<Vector2> Convert(RectTransform& rect, Vector2 screenPoint, const Camera* camera);
 
   private:
-    // One object from the rect up to the top of its tree, as the last answer found it. Their
-    // places need no copy: the rect's pose count tells whether any of them moved (or the rect
-    // was hung elsewhere).
-    struct Link {
-        Handle<Object> object;
-        ComponentsSeen components;
-    };
+    // The component list of each object from the rect up to the top of its tree, as the last
+    // answer found them. While the rect lives and keeps its pose count, none of them moved, was
+    // hung elsewhere or went (an object goes with its children), so they are the same objects.
+    using Link = ComponentsSeen;
     // What a refresh of the root canvas reads (its rectangle's size and pivot it also writes).
     struct CanvasSeen {
         bool present = false;
@@ -57,6 +54,7 @@ class CanvasPointCache {
     };
 
     bool ChainSame(const RectTransform& rect) const;
+    bool Unchanged(const RectTransform& rect, Vector2 screenPoint, const Camera* camera) const;
     void NoteChain(const RectTransform& rect);
     void NoteCanvas();
 
