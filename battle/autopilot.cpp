@@ -42,7 +42,7 @@ void Autopilot::FindUnits() {
     sticks_.clear();
     enemyCount_ = 0;
     std::size_t before = 0;
-    for (engine::Object* o : world_.AllObjects()) {
+    for (engine::Object* o : world_.LiveObjects()) {
         if (o->DestroyRequested()) continue;
         // Both lists are in creation order: what the last look had before this object is gone.
         while (before < seenBefore_.size() && seenBefore_[before].order < o->CreationOrder()) ++before;

@@ -18,9 +18,12 @@ constexpr float kMinDepth = 1e-6f;
 
 Camera* Camera::Main() {
     if (!World::Exists()) return nullptr;
-    for (Object* o : World::Current().FindAllWithTag("MainCamera"))
-        for (Camera* c : o->GetComponents<Camera>())
+    // The objects FindAllWithTag would list, without the list (asked every frame).
+    for (Object* o : World::Current().LiveObjects()) {
+        if (!o->ActiveInHierarchy() || o->DestroyRequested() || !o->CompareTag("MainCamera")) continue;
+        for (Camera* c : o->ComponentsOf<Camera>())
             if (c->Enabled()) return c;
+    }
     return nullptr;
 }
 

@@ -40,8 +40,14 @@ void Object::Propagate(bool parentActive) {
         DeactivateComponents();
     }
     // A step above may have changed this object's state again; children follow what holds now.
-    auto children = transform_.Children();
-    for (Transform* child : children) child->object().Propagate(activeInHierarchy_);
+    // The children as they are now go on top of the world's object stack (a step may re-parent
+    // or add children meanwhile); nested calls add theirs above and take them off again.
+    auto& stack = world_->objectStack_;
+    const std::size_t first = stack.size();
+    for (Transform* child : transform_.Children()) stack.push_back(&child->object());
+    const std::size_t last = stack.size();
+    for (std::size_t i = first; i < last; ++i) stack[i]->Propagate(activeInHierarchy_);
+    stack.resize(first);
 }
 
 void Object::ActivateComponents() {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/core/spare_list.h"
+
 #include "engine/log.h"
 #include "engine/main_thread.h"
 
@@ -71,10 +73,10 @@ void World::EndBatch() {
     if (--batchDepth_ > 0) return;
     // Creation order: every object of the batch exists before any of their steps runs.
     while (!activationQueue_.empty()) {
-        auto queue = std::move(activationQueue_);
-        activationQueue_.clear();
+        auto queue = TakePending(activationQueue_, activationSpare_);
         for (auto& h : queue)
             if (Object* o = h.Get(); o && o->ActiveInHierarchy()) o->ActivateComponents();
+        GiveBack(queue, activationSpare_);
     }
 }
 
@@ -117,8 +119,8 @@ void World::MarkDestroyRequested(Object* o) {
 void World::Destroy(Object* object, float delay) {
     if (!object) return;
     if (delay > 0) {
-        Handle<Object> target(object);
-        ScheduleCall(nullptr, {}, delay, [this, target] { Destroy(target.Get()); });
+        ScheduleCall(nullptr, {}, delay);
+        calls_.back().destroyObject = Handle<Object>(object);
         return;
     }
     if (object->destroyRequested_ && object->transform().Parent() &&
@@ -131,8 +133,8 @@ void World::Destroy(Object* object, float delay) {
 void World::Destroy(Component* component, float delay) {
     if (!component) return;
     if (delay > 0) {
-        Handle<Component> target(component);
-        ScheduleCall(nullptr, {}, delay, [this, target] { Destroy(target.Get()); });
+        ScheduleCall(nullptr, {}, delay);
+        calls_.back().destroyComponent = Handle<Component>(component);
         return;
     }
     component->destroyRequested_ = true;
@@ -142,37 +144,46 @@ void World::Destroy(Component* component, float delay) {
 void World::ProcessDestroys() {
     // Destroy steps may ask for more destroys; those go in the same pass.
     while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
-        auto components = std::move(destroyComponents_);
-        destroyComponents_.clear();
+        auto components = TakePending(destroyComponents_, destroyComponentsSpare_);
         for (auto& h : components)
             if (Component* c = h.Get()) DestroyComponentNow(c);
-        auto objects = std::move(destroyObjects_);
-        destroyObjects_.clear();
+        GiveBack(components, destroyComponentsSpare_);
+        auto objects = TakePending(destroyObjects_, destroyObjectsSpare_);
         for (auto& h : objects)
             if (Object* o = h.Get()) DestroyObjectNow(o);
+        GiveBack(objects, destroyObjectsSpare_);
     }
     CompactObjects();
 }
 
 void World::DestroyObjectNow(Object* root) {
-    std::vector<Object*> tree;
+    // The tree goes on top of the object stack: a destroy or disable step that works through
+    // objects of its own (activating some) adds above it and takes them off again. Indexed
+    // afresh each time, as the stack may move meanwhile.
+    const std::size_t first = objectStack_.size();
     auto collect = [&](const Object& o) {
-        tree.push_back(const_cast<Object*>(&o));
+        objectStack_.push_back(const_cast<Object*>(&o));
         return true;
     };
     root->VisitTree(true, collect);
-    for (Object* o : tree) MarkDestroyRequested(o);
+    const std::size_t last = objectStack_.size();
+    auto tree = [&](std::size_t i) { return objectStack_[i]; };
+    for (std::size_t i = first; i < last; ++i) MarkDestroyRequested(tree(i));
     if (root->activeInHierarchy_) {
-        for (Object* o : tree) o->activeInHierarchy_ = false;
-        for (Object* o : tree) o->DeactivateComponents();
+        for (std::size_t i = first; i < last; ++i) tree(i)->activeInHierarchy_ = false;
+        for (std::size_t i = first; i < last; ++i) tree(i)->DeactivateComponents();
     }
-    for (Object* o : tree)
-        for (std::size_t i = 0; i < o->components_.size(); ++i)
-            if (o->components_[i]->created_) o->components_[i]->OnDestroy();
-    for (Object* o : tree) {
+    for (std::size_t i = first; i < last; ++i) {
+        Object* o = tree(i);
+        for (std::size_t k = 0; k < o->components_.size(); ++k)
+            if (o->components_[k]->created_) o->components_[k]->OnDestroy();
+    }
+    for (std::size_t i = first; i < last; ++i) {
+        Object* o = tree(i);
         for (auto& c : o->components_) ReleaseComponent(c.get());
         o->anchor_->alive = false;
     }
+    objectStack_.resize(first);
     root->transform_.Link(nullptr);
     objectsDirty_ = true;
 }
@@ -218,6 +229,7 @@ void World::CompactObjects() {
     objectsDirty_ = false;
     // Destructors run here, after every destroy step of the pass.
     std::vector<std::unique_ptr<Object>> dead;
+    dead.swap(dead_);  // kept between passes; a nested pass would start from a fresh one
     for (auto& o : objects_)
         if (!o->anchor_->alive) dead.push_back(std::move(o));
     std::erase(objects_, nullptr);
@@ -228,6 +240,8 @@ void World::CompactObjects() {
         for (auto& c : o->components_) c.reset();
         o->components_.clear();
     }
+    dead.clear();
+    if (dead.capacity() > dead_.capacity()) dead.swap(dead_);
 }
 
 // Queries ------------------------------------------------------------------------------------
@@ -247,8 +261,7 @@ std::vector<Object*> World::FindAllWithTag(std::string_view tag) const {
 
 std::vector<Object*> World::AllObjects() const {
     std::vector<Object*> out;
-    for (auto& o : objects_)
-        if (o->anchor_->alive) out.push_back(o.get());
+    for (Object* o : LiveObjects()) out.push_back(o);
     return out;
 }
 
@@ -284,8 +297,7 @@ void World::QueueStart(Behaviour* b) {
 
 void World::RunPendingStarts() {
     while (!startQueue_.empty()) {
-        auto queue = std::move(startQueue_);
-        startQueue_.clear();
+        auto queue = TakePending(startQueue_, startSpare_);
         for (auto& h : queue) {
             Behaviour* b = h.Get();
             if (!b) continue;
@@ -295,6 +307,7 @@ void World::RunPendingStarts() {
             b->started_ = true;
             b->OnStart();
         }
+        GiveBack(queue, startSpare_);
     }
 }
 
@@ -416,6 +429,11 @@ void World::RunDueCalls() {
                 b->CallMethod(*c.method);
                 continue;
             }
+        }
+        if (!c.action) {  // a delayed destroy
+            if (Object* o = c.destroyObject.Get()) Destroy(o);
+            if (Component* target = c.destroyComponent.Get()) Destroy(target);
+            continue;
         }
         auto action = std::move(c.action);
         action();

@@ -96,6 +96,11 @@ class World {
     std::vector<Object*> FindAllWithTag(std::string_view tag) const;
     // Every live object, in creation order (tools and tests).
     std::vector<Object*> AllObjects() const;
+    // The same objects without a copy: for (Object* o : world.LiveObjects()). Objects made while
+    // it is open are not visited (as with the list AllObjects returns); nothing may be destroyed
+    // at once meanwhile (destroys wait for the end of the frame anyway).
+    class ObjectRange;
+    ObjectRange LiveObjects() const;
 
     // Time ----------------------------------------------------------------------------------
     const Clock& clock() const { return clock_; }
@@ -159,6 +164,9 @@ class World {
         const std::string* method;  // interned, so a call by name copies no text
         std::function<void()> action;
         bool cancelled = false;
+        // A delayed destroy names its target here rather than in a wrapped action.
+        Handle<Object> destroyObject;
+        Handle<Component> destroyComponent;
     };
     template <class T>
     static constexpr char kServiceKey = 0;
@@ -213,8 +221,11 @@ class World {
     std::vector<StepEntry> physicsSteps_;
     std::vector<StepEntry> frameSteps_;
     std::vector<StepEntry> lateSteps_;
-    std::vector<Handle<Behaviour>> startQueue_;
-    std::vector<Handle<Object>> activationQueue_;
+    std::vector<Handle<Behaviour>> startQueue_, startSpare_;
+    std::vector<Handle<Object>> activationQueue_, activationSpare_;
+    // Objects a pass works through (an object's children, a destroyed tree), used as a stack so
+    // that a nested pass adds its own above and takes them off before returning.
+    std::vector<Object*> objectStack_;
     int batchDepth_ = 0;
     std::uint64_t nextOrder_ = 0;
 
@@ -226,8 +237,9 @@ class World {
     std::vector<std::shared_ptr<RoutineState>> routines_;
     std::uint64_t nextRoutineId_ = 0;
 
-    std::vector<Handle<Object>> destroyObjects_;
-    std::vector<Handle<Component>> destroyComponents_;
+    std::vector<Handle<Object>> destroyObjects_, destroyObjectsSpare_;
+    std::vector<Handle<Component>> destroyComponents_, destroyComponentsSpare_;
+    std::vector<std::unique_ptr<Object>> dead_;
     bool objectsDirty_ = false;
     bool behavioursDirty_ = false;
 
@@ -243,5 +255,43 @@ class World {
 
     std::vector<ServiceEntry> services_;
 };
+
+class World::ObjectRange {
+  public:
+    class Iterator {
+      public:
+        Object* operator*() const { return (*list_)[i_].get(); }
+        Iterator& operator++() {
+            ++i_;
+            Settle();
+            return *this;
+        }
+        bool operator==(const Iterator& o) const { return i_ == o.i_; }
+
+      private:
+        friend class ObjectRange;
+        Iterator(const std::vector<std::unique_ptr<Object>>* list, std::size_t i, std::size_t end)
+            : list_(list), i_(i), end_(end) {
+            Settle();
+        }
+        void Settle() {
+            while (i_ < end_ && !(*list_)[i_]->anchor()->alive) ++i_;
+        }
+        const std::vector<std::unique_ptr<Object>>* list_;
+        std::size_t i_, end_;
+    };
+    Iterator begin() const { return Iterator(list_, 0, end_); }
+    Iterator end() const { return Iterator(list_, end_, end_); }
+
+  private:
+    friend class World;
+    explicit ObjectRange(const std::vector<std::unique_ptr<Object>>& list) : list_(&list), end_(list.size()) {}
+    const std::vector<std::unique_ptr<Object>>* list_;
+    std::size_t end_;
+};
+
+inline World::ObjectRange World::LiveObjects() const {
+    return ObjectRange(objects_);
+}
 
 }  // namespace engine

@@ -87,6 +87,14 @@ TEST_F(Cameras, MainIsTheEnabledCameraOfAnActiveMainCameraObject) {
     eye->SetEnabled(true);
     tagged->SetActive(false);
     EXPECT_EQ(Camera::Main(), nullptr);
+    // Of two, the first made that may serve; one asked to go no longer does.
+    tagged->SetActive(true);
+    Object* second = world.CreateObject("Second");
+    second->SetTag("MainCamera");
+    auto* spare = second->AddComponent<Camera>();
+    EXPECT_EQ(Camera::Main(), eye);
+    world.Destroy(tagged);
+    EXPECT_EQ(Camera::Main(), spare);
 }
 
 TEST_F(Cameras, FollowKeepsTheOffsetAfterTheTargetMoves) {
