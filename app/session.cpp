@@ -80,10 +80,11 @@ void Session::BeginLocalServer() {
     std::promise<ServerStart> started;
     serverStart_ = started.get_future();
     // The settings are read above, on the calling thread. libcurl only once the server runs.
-    networkStart_ = std::async(std::launch::async, [config = std::move(config), started = std::move(started)]() mutable {
-        started.set_value(config ? StartServer(*config) : ServerStart{});
-        engine::Curl();
-    });
+    networkStart_ =
+        std::async(std::launch::async, [config = std::move(config), started = std::move(started)]() mutable {
+            started.set_value(config ? StartServer(*config) : ServerStart{});
+            engine::Curl();
+        });
 }
 
 Session::ServerStart Session::StartServer(const services::GameWebServerConfig& config) {

@@ -177,7 +177,8 @@ bool CurlHttpClient::Worker::Load() {
     }
     const CurlLibrary* library = Curl();  // logged when it cannot be loaded
     CURLM* transfers = library ? library->multi_init() : nullptr;
-    if (library && !transfers) LogError("HTTP: could not create the transfer engine; every request will fail");
+    if (library && !transfers)
+        LogError("HTTP: could not create the transfer engine; every request will fail");
     std::vector<PendingGet> refused;
     {
         std::lock_guard lock(mutex);
@@ -188,7 +189,8 @@ bool CurlHttpClient::Worker::Load() {
         if (failed) refused.swap(incoming);
     }
     for (auto& pending : refused)
-        DeliverHttpResult(std::move(pending.request), std::move(pending.onDone), NetworkErrorResult("no transfer engine"));
+        DeliverHttpResult(std::move(pending.request), std::move(pending.onDone),
+                          NetworkErrorResult("no transfer engine"));
     return ready;
 }
 

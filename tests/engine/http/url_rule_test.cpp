@@ -35,12 +35,13 @@ TEST(UrlRule, PlainLoopbackAddressesAreJudgedAsLibcurlReadsThem) {
     }
     // Near the shape: whatever libcurl makes of them, the rule says the same.
     const char* nearly[] = {
-        "http://127.0.0.1:65536/x", "http://127.0.0.1:0/x",      "http://127.0.0.1:04567/x",
-        "http://127.0.0.1:/x",      "http://127.0.0.1:4567/a b", "http://127.0.0.1:4567/%2e%2e/x",
-        "http://localhost:4567/x#f", "http://127.0.0.1./x",      "http://127.0.0.1:4567/x\n",
-        "http://127.0.0.1:4567/x@y", "http://localhost:99999",   "http://127.0.0.1:4567/\x7f",
+        "http://127.0.0.1:65536/x",  "http://127.0.0.1:0/x",      "http://127.0.0.1:04567/x",
+        "http://127.0.0.1:/x",       "http://127.0.0.1:4567/a b", "http://127.0.0.1:4567/%2e%2e/x",
+        "http://localhost:4567/x#f", "http://127.0.0.1./x",       "http://127.0.0.1:4567/x\n",
+        "http://127.0.0.1:4567/x@y", "http://localhost:99999",    "http://127.0.0.1:4567/\x7f",
     };
-    for (const char* url : nearly) EXPECT_EQ(IsHttpsOrLoopbackHttp(url), IsHttpsOrLoopbackHttpAsCurlReadsIt(url)) << url;
+    for (const char* url : nearly)
+        EXPECT_EQ(IsHttpsOrLoopbackHttp(url), IsHttpsOrLoopbackHttpAsCurlReadsIt(url)) << url;
 }
 
 }  // namespace
