@@ -394,10 +394,12 @@ void PhysicsWorld::Step() {
     TakeSnapshot();
     FindOverlaps();
 
-    current_.clear();
-    for (auto [i, j] : overlaps_)
-        current_.push_back(
-            Contact{bodies_[i].serial, bodies_[j].serial, bodies_[i].activation, bodies_[j].activation});
+    current_.resize(overlaps_.size());
+    for (std::size_t k = 0; k < overlaps_.size(); ++k) {
+        const Body& a = bodies_[overlaps_[k].first];
+        const Body& b = bodies_[overlaps_[k].second];
+        current_[k] = Contact{a.serial, b.serial, a.activation, b.activation};
+    }
 
     // Both lists are sorted: walk them together. A held contact whose colliders are both still
     // here (same activation) but apart is an exit; one that lost a collider just ends.
