@@ -185,11 +185,20 @@ void PhysicsWorld::FindOverlaps() {
     }
     // The kept pairs hold every pair whose bounds meet now: its bounds lie within the grown
     // ones. They are in body order, and so are the pairs found.
+    // First those whose bounds meet, then the exact test, each kept or dropped without a
+    // branch (which pairs pass is unpredictable).
     overlaps_.resize(keptPairs_.size());
-    std::size_t touching = 0;
+    Pair* out = overlaps_.data();
+    std::size_t meeting = 0;
     for (const Pair& p : keptPairs_) {
-        overlaps_[touching] = p;
-        touching += BoundsMeet(proxies_[p.first], proxies_[p.second]) && Overlaps(*shapes_[p.first], *shapes_[p.second]);
+        out[meeting] = p;
+        meeting += BoundsMeet(proxies_[p.first], proxies_[p.second]);
+    }
+    std::size_t touching = 0;
+    for (std::size_t k = 0; k < meeting; ++k) {
+        const Pair p = out[k];
+        out[touching] = p;
+        touching += Overlaps(*shapes_[p.first], *shapes_[p.second]);
     }
     overlaps_.resize(touching);
 }
