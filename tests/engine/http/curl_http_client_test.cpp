@@ -144,9 +144,9 @@ bool CurlLoaded() {
     return handle != nullptr;
 }
 
-// Each test runs in a process of its own, so libcurl is loaded only if this test loaded it.
+// ctest runs each test in a process of its own, so libcurl is loaded only if this test loaded it.
 TEST_F(CurlHttpClientTest, RequestsToThisMachineGoWithoutLibcurlAndSendWhatLibcurlWould) {
-    ASSERT_FALSE(CurlLoaded()) << "this test needs a process of its own";
+    if (CurlLoaded()) GTEST_SKIP() << "libcurl is already loaded: run this test in a process of its own";
     CurlHttpClient client(ShortTimeouts());
     const std::string port = std::to_string(server_.Port());
     struct Case {
@@ -186,7 +186,7 @@ TEST_F(CurlHttpClientTest, RequestsToThisMachineGoWithoutLibcurlAndSendWhatLibcu
 }
 
 TEST_F(CurlHttpClientTest, OtherAddressesAndRedirectsToThemGoToLibcurl) {
-    ASSERT_FALSE(CurlLoaded()) << "this test needs a process of its own";
+    if (CurlLoaded()) GTEST_SKIP() << "libcurl is already loaded: run this test in a process of its own";
     CurlHttpClient client(ShortTimeouts());
     // 127.0.0.2 is this machine too, but not the shape read without libcurl; nothing listens there.
     for (const std::string& url :
