@@ -35,6 +35,7 @@ TEST(BlockPool, BlocksOfASizeFollowOneAnotherAndTheLastFreedComesBackFirst) {
         EXPECT_EQ(pool.Allocate(size), blocks[7]);
         EXPECT_EQ(pool.Allocate(size), blocks[3]);
         EXPECT_EQ(At(pool.Allocate(size)), At(blocks.back()) + block);  // then fresh ones again
+        pool.Free(other, size + BlockPool::kGranule);  // the largest sizes' other is a global one
     }
 }
 
