@@ -207,7 +207,8 @@ std::optional<std::string> Dechunk(std::string_view data) {
         if (e != std::errc() || p == data.data()) return std::nullopt;
         data.remove_prefix(lineEnd + 2);
         if (size == 0) return out;  // trailers, if any, are not read
-        if (data.size() < size + 2) return std::nullopt;
+        // Compared without adding to the size, which a hostile chunk line could make wrap.
+        if (size > data.size() || data.size() - size < 2) return std::nullopt;
         out.append(data.substr(0, size));
         data.remove_prefix(size + 2);
     }
