@@ -46,6 +46,11 @@ struct ShapeFrame {
     // The volume with the object at `position`.
     WorldShape At(Vector3 position) const {
         WorldShape s = shape;
+        Place(s, position);
+        return s;
+    }
+    // Moves a volume of this frame (all but its place as `shape`) to `position`.
+    void Place(WorldShape& s, Vector3 position) const {
         Vector3 c = atPosition ? position : position + offset;
         if (s.kind == WorldShape::Kind::Capsule) {
             s.a = c - reach;
@@ -53,7 +58,6 @@ struct ShapeFrame {
         } else {
             s.a = s.b = c;
         }
-        return s;
     }
 };
 
@@ -97,18 +101,6 @@ class Collider : public Component {
   private:
     friend class PhysicsWorld;
 
-    // The volume the last physics step built, and what it was built from: a collider whose pose
-    // and dimensions are bit for bit the same at the next step keeps it, and one that only moved
-    // keeps its frame and is placed again.
-    struct Built {
-        Pose pose;
-        ShapeDimensions dimensions;
-        ShapeFrame frame;
-        WorldShape shape;
-        Aabb box;
-        bool finite = false;
-        bool valid = false;  // frame, shape, box and finite match pose and dimensions
-    };
     // The behaviours of the object that get this collider's contact messages, resolved when the
     // object's component list last changed.
     struct Receivers {
@@ -119,7 +111,6 @@ class Collider : public Component {
     std::uint64_t serial_ = 0;
     std::uint32_t activation_ = 0;
     bool warnedNonFinite_ = false;
-    Built built_;
     Receivers receivers_;
 };
 

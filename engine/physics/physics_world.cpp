@@ -1,13 +1,14 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <compare>
 #include <cmath>
 #include <cstring>
 #include <limits>
-#if defined(__SSE__)
-#include <xmmintrin.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
 #endif
 
 #include "engine/core/world.h"
@@ -19,12 +20,11 @@
 namespace engine {
 namespace {
 
-// The broad-phase grid never holds more cells than this, nor many more than there are bodies
-// (every cell costs a little each step, empty or not); a world spread wider gets bigger cells.
-constexpr double kMaxCells = 4096;
-constexpr double kCellsPerBody = 2;
-// Below this many bodies every pair is tested: fewer tests than building the grid costs.
-constexpr std::size_t kGridFrom = 32;
+// Below this many bodies every pair is tested: fewer tests than sorting the bodies costs.
+constexpr std::size_t kSweepFrom = 32;
+// With more bodies new to a step than this, its order is sorted afresh instead of by insertion.
+constexpr std::size_t kInsertAtMost = 16;
+constexpr std::uint32_t kGone = std::numeric_limits<std::uint32_t>::max();
 
 }  // namespace
 
@@ -36,15 +36,11 @@ PhysicsWorld& PhysicsWorld::Of(World& world) {
     return world.Service<PhysicsWorld>();
 }
 
-void PhysicsWorld::SetCellSize(float size) {
-    if (std::isfinite(size) && size > 0) cellSize_ = size;
-}
-
 // Registration ---------------------------------------------------------------------------------
 
 void PhysicsWorld::Register(Collider& c) {
     c.serial_ = nextSerial_++;
-    colliders_.push_back(Registered{c.serial_, Handle<Collider>(&c)});
+    colliders_.push_back(Registered{c.serial_, Handle<Collider>(&c), {}});
 }
 
 void PhysicsWorld::Unregister(Collider& c) {
@@ -64,18 +60,22 @@ void PhysicsWorld::Unregister(GroundPlane& g) {
 // Contacts -------------------------------------------------------------------------------------
 
 void PhysicsWorld::TakeSnapshot() {
-    bodies_.clear();
-    proxies_.clear();
-    owners_.clear();
-    shapes_.clear();
+    // Sized for every registered collider and cut to the live ones at the end.
+    const std::size_t registered = colliders_.size();
+    bodies_.resize(registered);
+    serials_.resize(registered);
+    proxies_.resize(registered);
+    owners_.resize(registered);
+    shapes_.resize(registered);
+    std::size_t n = 0;
     std::size_t keep = 0;  // colliders gone without unregistering are dropped on the way
-    for (std::size_t k = 0; k < colliders_.size(); ++k) {
+    for (std::size_t k = 0; k < registered; ++k) {
         Collider* c = colliders_[k].collider.Get();
         if (!c) continue;
         if (keep != k) colliders_[keep] = std::move(colliders_[k]);
-        ++keep;
+        Built& built = colliders_[keep++].built;  // moved no more this step
         if (!c->Live()) continue;
-        const Collider::Built& built = Build(*c);
+        Build(*c, built);
         if (!built.finite) {
             if (!c->warnedNonFinite_) {
                 LogWarning("collider on '" + c->name() + "' is not at a finite place; it touches nothing");
@@ -83,39 +83,51 @@ void PhysicsWorld::TakeSnapshot() {
             }
             continue;
         }
-        bodies_.push_back(Body{c, c->serial_, c->Activation()});
+        bodies_[n] = Body{c, c->serial_, c->Activation()};
+        serials_[n] = c->serial_;
         const Aabb& box = built.box;
-        proxies_.push_back(Proxy{{box.min.x, box.min.y, box.min.z, 0}, {box.max.x, box.max.y, box.max.z, 0}});
-        owners_.push_back(reinterpret_cast<std::uintptr_t>(&c->object()) | (c->isTrigger ? 1u : 0u));
-        shapes_.push_back(built.shape);
+        proxies_[n] = Proxy{{box.min.x, box.min.y, box.min.z, 0}, {box.max.x, box.max.y, box.max.z, 0}};
+        owners_[n] = reinterpret_cast<std::uintptr_t>(&c->object()) | (c->isTrigger ? 1u : 0u);
+        shapes_[n] = &built.shape;
+        ++n;
     }
     colliders_.resize(keep);
+    bodies_.resize(n);
+    serials_.resize(n);
+    proxies_.resize(n);
+    owners_.resize(n);
+    shapes_.resize(n);
 }
 
 // The volume is built again only when what it is built from changed, and only placed again
 // when nothing but the position changed; the same inputs give the same bits, so a kept volume
 // or frame is exactly what a new build would give.
-const Collider::Built& PhysicsWorld::Build(Collider& c) {
-    const Pose pose = Pose::Of(c.transform());
+void PhysicsWorld::Build(Collider& c, Built& built) {
+    const Transform& t = c.transform();
+    const Vector3 position = t.Position();
+    const Quaternion rotation = t.Rotation();
+    const Vector3 scale = t.LossyScale();
     const ShapeDimensions dimensions = c.Dimensions();
-    Collider::Built& built = c.built_;
-    if (!built.valid || !SameBits(dimensions, built.dimensions) || !SameBits(pose.rotation, built.pose.rotation) ||
-        !SameBits(pose.scale, built.pose.scale)) {
-        built.frame = c.FrameAt(pose.rotation, pose.scale);
+    if (!built.valid || !SameBits(dimensions, built.dimensions) || !SameBits(rotation, built.pose.rotation) ||
+        !SameBits(scale, built.pose.scale)) {
+        built.frame = c.FrameAt(rotation, scale);
         built.dimensions = dimensions;
-    } else if (SameBits(pose.position, built.pose.position)) {
-        return built;
+        built.pose.rotation = rotation;
+        built.pose.scale = scale;
+        built.shape = built.frame.shape;
+    } else if (SameBits(position, built.pose.position)) {
+        return;
     }
-    built.pose = pose;
-    built.shape = built.frame.At(pose.position);
+    // As Pose::Of and ShapeFrame::At: the shape already holds everything but its place.
+    built.pose.position = position;
+    built.frame.Place(built.shape, position);
     built.box = built.shape.Bounds();
     built.finite = built.box.Finite();
     built.valid = true;
-    return built;
 }
 
 bool PhysicsWorld::BoundsMeet(const Proxy& a, const Proxy& b) {
-#if defined(__SSE__)
+#if defined(__SSE2__)
     const __m128 meet = _mm_and_ps(_mm_cmple_ps(_mm_loadu_ps(a.min), _mm_loadu_ps(b.max)),
                                    _mm_cmple_ps(_mm_loadu_ps(b.min), _mm_loadu_ps(a.max)));
     return _mm_movemask_ps(meet) == 0xF;
@@ -129,127 +141,212 @@ void PhysicsWorld::FindOverlaps() {
     overlaps_.clear();
     const std::size_t n = proxies_.size();
     if (n < 2) return;
-    if (n < kGridFrom) {
+    if (n < kSweepFrom) {
         // Pairs come out in body order.
         for (std::uint32_t i = 0; i < n; ++i)
             for (std::uint32_t j = i + 1; j < n; ++j) {
                 const std::uintptr_t a = owners_[i], b = owners_[j];
                 if (((a | b) & 1u) && (a | 1u) != (b | 1u) && BoundsMeet(proxies_[i], proxies_[j]) &&
-                    Overlaps(shapes_[i], shapes_[j]))
+                    Overlaps(*shapes_[i], *shapes_[j]))
                     overlaps_.emplace_back(i, j);
             }
         return;
     }
-
-    // A uniform grid over the x-z extent of this step's bodies; each body is listed in every
-    // cell its bounds cover, and a pair is kept only in the first cell both cover. Cells only
-    // choose which pairs are tested: any monotonic mapping to cells finds every pair that meets.
-    double minX = std::numeric_limits<double>::infinity(), minZ = minX;
-    double maxX = -minX, maxZ = -minX;
-    for (const Proxy& p : proxies_) {
-        minX = std::min(minX, static_cast<double>(p.min[0]));
-        minZ = std::min(minZ, static_cast<double>(p.min[2]));
-        maxX = std::max(maxX, static_cast<double>(p.max[0]));
-        maxZ = std::max(maxZ, static_cast<double>(p.max[2]));
-    }
-    double cell = cellSize_;
-    double nx = 0, nz = 0;
-    const double maxCells = std::min(kMaxCells, kCellsPerBody * static_cast<double>(n) + 16);
-    for (;;) {
-        nx = std::floor((maxX - minX) / cell) + 1;
-        nz = std::floor((maxZ - minZ) / cell) + 1;
-        if (nx * nz <= maxCells) break;
-        cell *= 2;
-    }
-    const int cols = static_cast<int>(nx), rows = static_cast<int>(nz);
-    // v is never below origin, so truncation is the floor.
-    const double perCell = 1 / cell;
-    auto index = [perCell](double v, double origin, int count) {
-        return static_cast<int>(std::clamp((v - origin) * perCell, 0.0, static_cast<double>(count - 1)));
-    };
-    ranges_.clear();
-    for (const Proxy& p : proxies_)
-        ranges_.push_back(CellRange{index(p.min[0], minX, cols), index(p.max[0], minX, cols),
-                                    index(p.min[2], minZ, rows), index(p.max[2], minZ, rows)});
-
-    // Counting sort of (cell, body) entries. Within a cell, entries are grouped by where the
-    // body starts: here in both x and z, in x only, in z only, or in neither; a pair belongs to
-    // the first cell both cover, which is this one only if one of them starts here in x and
-    // one (the same or the other) in z. So pairs of a cell are: within the first group, the
-    // first group with the rest, and the second group with the third.
-    const auto cellCount = static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows);
-    cellStart_.assign(cellCount * 4 + 1, 0);
-    auto eachSlot = [cols](const CellRange& r, auto&& f) {
-        for (int z = r.z0; z <= r.z1; ++z) {
-            const std::size_t row = static_cast<std::size_t>(z) * static_cast<std::size_t>(cols);
-            const std::size_t zLater = z != r.z0;
-            for (int x = r.x0; x <= r.x1; ++x)
-                f((row + static_cast<std::size_t>(x)) * 4 + static_cast<std::size_t>(x != r.x0) * 2 + zLater);
-        }
-    };
-    std::size_t* start = cellStart_.data();
-    for (const CellRange& r : ranges_) eachSlot(r, [start](std::size_t s) { ++start[s + 1]; });
-    for (std::size_t c = 0; c < cellCount * 4; ++c) start[c + 1] += start[c];
-    cellFill_.assign(cellStart_.begin(), cellStart_.end() - 1);
-    entries_.resize(cellStart_[cellCount * 4]);
-    std::size_t* fill = cellFill_.data();
-    std::uint32_t* entries = entries_.data();
-    for (std::size_t i = 0; i < n; ++i)
-        eachSlot(ranges_[i], [&](std::size_t s) { entries[fill[s]++] = static_cast<std::uint32_t>(i); });
-
-    // Candidates: at least one trigger, different objects (one object's volumes never touch
-    // each other), bounds that meet. Every pair is written and then kept or dropped without a
-    // branch: which test fails is unpredictable, and a mispredicted branch costs more.
-    std::size_t bound = 0;
-    for (std::size_t c = 0; c < cellCount; ++c) {
-        const std::size_t* g = &start[c * 4];
-        std::size_t both = g[1] - g[0], total = g[4] - g[0];
-        bound += (both ? both * (both - 1) / 2 : 0) + both * (total - both) + (g[2] - g[1]) * (g[3] - g[2]);
-    }
-    if (candidates_.size() < bound) candidates_.resize(std::max(bound, candidates_.size() * 2));
-    const Proxy* proxies = proxies_.data();
-    const std::uintptr_t* owners = owners_.data();
+    const std::size_t kept = SweepCandidates();
     Pair* out = candidates_.data();
-    std::size_t kept = 0;
-    // Body i against each body listed in [b, end).
-    auto testAll = [&](std::uint32_t i, const std::uint32_t* b, const std::uint32_t* end) {
-        const Proxy& A = proxies[i];
-        const std::uintptr_t owner = owners[i];
-        for (; b < end; ++b) {
-            const std::uint32_t j = *b;
-            const std::uintptr_t other = owners[j];
-            bool keep = BoundsMeet(A, proxies[j]) & ((owner | other) & 1u) & ((owner | 1u) != (other | 1u));
-            out[kept] = {std::min(i, j), std::max(i, j)};
-            kept += keep;
-        }
-    };
-    for (std::size_t c = 0; c < cellCount; ++c) {
-        const std::uint32_t* g[5];
-        for (int k = 0; k < 5; ++k) g[k] = entries + start[c * 4 + static_cast<std::size_t>(k)];
-        for (const std::uint32_t* a = g[0]; a < g[1]; ++a) testAll(*a, a + 1, g[4]);
-        for (const std::uint32_t* a = g[1]; a < g[2]; ++a) testAll(*a, g[2], g[3]);
-    }
-
     // The exact test (its result does not depend on the order pairs are tested in), then into
-    // body order: a counting sort by the first body, and each body's few pairs sorted by the
-    // second. The candidate buffer keeps its size.
-    const WorldShape* shapes = shapes_.data();
+    // body order. The candidate buffer keeps its size.
+    const WorldShape* const* shapes = shapes_.data();
     std::size_t touching = 0;
     for (std::size_t k = 0; k < kept; ++k) {
         const Pair p = out[k];
         out[touching] = p;
-        touching += Overlaps(shapes[p.first], shapes[p.second]);
+        touching += Overlaps(*shapes[p.first], *shapes[p.second]);
     }
+    // Two stable counting passes, by the second body and then by the first.
+    bySecond_.resize(touching);
     overlaps_.resize(touching);
-    cellFill_.assign(n + 1, 0);
-    fill = cellFill_.data();
-    for (std::size_t k = 0; k < touching; ++k) ++fill[out[k].first + 1];
-    for (std::size_t i = 0; i < n; ++i) fill[i + 1] += fill[i];
-    Pair* sorted = overlaps_.data();
-    for (std::size_t k = 0; k < touching; ++k) sorted[fill[out[k].first]++] = out[k];
-    for (std::size_t k = 1; k < touching; ++k)
-        for (std::size_t m = k; m > 0 && sorted[m - 1].first == sorted[m].first && sorted[m - 1].second > sorted[m].second; --m)
-            std::swap(sorted[m - 1], sorted[m]);
+    auto pass = [this, n, touching](const Pair* from, Pair* to, auto key) {
+        pairStart_.assign(n + 1, 0);
+        std::size_t* start = pairStart_.data();
+        for (std::size_t k = 0; k < touching; ++k) ++start[key(from[k]) + 1];
+        for (std::size_t i = 0; i < n; ++i) start[i + 1] += start[i];
+        for (std::size_t k = 0; k < touching; ++k) to[start[key(from[k])]++] = from[k];
+    };
+    pass(out, bySecond_.data(), [](const Pair& p) { return p.second; });
+    pass(bySecond_.data(), overlaps_.data(), [](const Pair& p) { return p.first; });
+}
+
+// The sweep's order: this step's bodies by their bounds' low end along the axis. It starts
+// from last step's order, carried over to this step's body indices (bodies that left dropped,
+// new ones last), so that an insertion sort has only the few bodies that passed another to move.
+void PhysicsWorld::SortSweepOrder(int axis) {
+    const std::size_t n = serials_.size();
+    bool fresh = axis != sweepAxis_ || order_.empty();
+    if (!fresh && serials_ != sweptSerials_) {
+        remap_.resize(sweptSerials_.size());
+        arrivals_.clear();
+        std::size_t o = 0;
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::uint64_t serial = serials_[k];
+            while (o < sweptSerials_.size() && sweptSerials_[o] < serial) remap_[o++] = kGone;
+            if (o < sweptSerials_.size() && sweptSerials_[o] == serial)
+                remap_[o++] = static_cast<std::uint32_t>(k);
+            else
+                arrivals_.push_back(static_cast<std::uint32_t>(k));
+        }
+        for (; o < sweptSerials_.size(); ++o) remap_[o] = kGone;
+        fresh = arrivals_.size() > kInsertAtMost;
+        if (!fresh) {
+            std::size_t w = 0;
+            for (const std::uint32_t old : order_)
+                if (remap_[old] != kGone) order_[w++] = remap_[old];
+            order_.resize(w);
+            order_.insert(order_.end(), arrivals_.begin(), arrivals_.end());
+        }
+    }
+    sweepAxis_ = axis;
+    sweptSerials_.swap(serials_);
+    const Proxy* proxies = proxies_.data();
+    auto low = [proxies, axis](std::uint32_t i) { return proxies[i].min[axis]; };
+    if (!fresh) {
+        // Bodies that all jumped far (a new wave placed at once) would make this quadratic:
+        // past a few moves per body, sorting afresh is cheaper.
+        std::size_t budget = 8 * n;
+        std::uint32_t* order = order_.data();
+        for (std::size_t k = 1; k < n; ++k) {
+            const std::uint32_t moving = order[k];
+            const float key = low(moving);
+            std::size_t m = k;
+            for (; m > 0 && low(order[m - 1]) > key; --m) order[m] = order[m - 1];
+            order[m] = moving;
+            const std::size_t moves = k - m;
+            if (moves > budget) {
+                fresh = true;
+                break;
+            }
+            budget -= moves;
+        }
+    }
+    if (fresh) {
+        order_.resize(n);
+        for (std::size_t k = 0; k < n; ++k) order_[k] = static_cast<std::uint32_t>(k);
+        std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) { return low(a) < low(b); });
+    }
+}
+
+// Sort and sweep: bodies in order of their low end along the axis where they are spread
+// widest; each body is tested against those after it whose low end is within its reach along
+// that axis, four at a time on all three axes. Fills candidates_ with the pairs (lower body
+// index first) whose bounds meet, with at least one trigger, on different objects (one
+// object's volumes never touch each other), and returns how many.
+std::size_t PhysicsWorld::SweepCandidates() {
+    const std::size_t n = proxies_.size();
+    float lowest[3], highest[3];
+    for (int a = 0; a < 3; ++a) lowest[a] = highest[a] = proxies_[0].min[a];
+    for (const Proxy& p : proxies_)
+        for (int a = 0; a < 3; ++a) {
+            lowest[a] = std::min(lowest[a], p.min[a]);
+            highest[a] = std::max(highest[a], p.min[a]);
+        }
+    // The axis changes only for a clearly wider spread: a change costs a full sort. (Bounds
+    // are finite, but their spread may not be: in double it is.)
+    auto spread = [&](int a) { return static_cast<double>(highest[a]) - static_cast<double>(lowest[a]); };
+    int axis = sweepAxis_;
+    for (int a = 0; a < 3; ++a)
+        if (spread(a) > 1.25 * spread(axis)) axis = a;
+    SortSweepOrder(axis);
+
+    // The bounds in sweep order, by groups of four bodies, and a last group that stops every
+    // sweep: lows above and highs below anything, so lanes past the end meet nothing.
+    const std::size_t groups = n / 4 + 1;
+    lanes_.resize(groups + 1);
+    const std::uint32_t* order = order_.data();
+    const std::uintptr_t* owners = owners_.data();
+    for (std::size_t p = 0; p < n; ++p) {
+        const std::uint32_t i = order[p];
+        const Proxy& b = proxies_[i];
+        Lanes& g = lanes_[p / 4];
+        for (std::size_t a = 0; a < 3; ++a) {
+            g.lo[a][p % 4] = b.min[a];
+            g.hi[a][p % 4] = b.max[a];
+        }
+        const std::uint64_t owner = owners[i];
+        g.body[p % 4] = i;
+        g.objectLow[p % 4] = static_cast<std::uint32_t>(owner & ~std::uint64_t{1});
+        g.objectHigh[p % 4] = static_cast<std::uint32_t>(owner >> 32);
+        g.trigger[p % 4] = owner & 1u ? ~0u : 0u;
+    }
+    for (std::size_t p = n; p < (groups + 1) * 4; ++p) {
+        Lanes& g = lanes_[p / 4];
+        for (std::size_t a = 0; a < 3; ++a) {
+            g.lo[a][p % 4] = std::numeric_limits<float>::infinity();
+            g.hi[a][p % 4] = -std::numeric_limits<float>::infinity();
+        }
+        g.body[p % 4] = 0;
+        g.objectLow[p % 4] = g.objectHigh[p % 4] = g.trigger[p % 4] = 0;
+    }
+
+    const Lanes* lanes = lanes_.data();
+    if (candidates_.size() < 64) candidates_.resize(64);
+    Pair* out = candidates_.data();
+    std::size_t kept = 0;
+    for (std::size_t p = 0; p + 1 < n; ++p) {
+        const std::uint32_t i = order[p];
+        const Proxy& A = proxies_[i];
+        const float reach = A.max[axis];
+        const Lanes& self = lanes[p / 4];
+        const std::uint32_t objectLow = self.objectLow[p % 4], objectHigh = self.objectHigh[p % 4];
+        const std::uint32_t trigger = self.trigger[p % 4];
+#if defined(__SSE2__)
+        const __m128 minX = _mm_set1_ps(A.min[0]), minY = _mm_set1_ps(A.min[1]), minZ = _mm_set1_ps(A.min[2]);
+        const __m128 maxX = _mm_set1_ps(A.max[0]), maxY = _mm_set1_ps(A.max[1]), maxZ = _mm_set1_ps(A.max[2]);
+        const __m128i low = _mm_set1_epi32(static_cast<int>(objectLow));
+        const __m128i high = _mm_set1_epi32(static_cast<int>(objectHigh));
+        const __m128i triggers = _mm_set1_epi32(static_cast<int>(trigger));
+#endif
+        // From the group holding the next body on, lanes up to this body masked off; a group
+        // whose first low end is past this body's reach ends it (later bodies start no lower;
+        // the first group starts no higher than this body).
+        std::size_t g = (p + 1) / 4;
+        unsigned lanesAfter = 0xFu << ((p + 1) % 4);
+        for (; lanes[g].lo[axis][0] <= reach; ++g, lanesAfter = 0xF) {
+            const Lanes& L = lanes[g];
+            // Bounds that meet, at least one trigger, different objects.
+#if defined(__SSE2__)
+            const __m128 x = _mm_and_ps(_mm_cmple_ps(_mm_load_ps(L.lo[0]), maxX), _mm_cmple_ps(minX, _mm_load_ps(L.hi[0])));
+            const __m128 y = _mm_and_ps(_mm_cmple_ps(_mm_load_ps(L.lo[1]), maxY), _mm_cmple_ps(minY, _mm_load_ps(L.hi[1])));
+            const __m128 z = _mm_and_ps(_mm_cmple_ps(_mm_load_ps(L.lo[2]), maxZ), _mm_cmple_ps(minZ, _mm_load_ps(L.hi[2])));
+            auto lane = [](const std::uint32_t* v) { return _mm_load_si128(reinterpret_cast<const __m128i*>(v)); };
+            const __m128i sameObject =
+                _mm_and_si128(_mm_cmpeq_epi32(lane(L.objectLow), low), _mm_cmpeq_epi32(lane(L.objectHigh), high));
+            const __m128i pass = _mm_andnot_si128(sameObject, _mm_or_si128(lane(L.trigger), triggers));
+            unsigned meet = static_cast<unsigned>(_mm_movemask_ps(
+                                _mm_and_ps(_mm_and_ps(_mm_and_ps(x, y), z), _mm_castsi128_ps(pass)))) &
+                            lanesAfter;
+#else
+            unsigned meet = 0;
+            for (std::size_t k = 0; k < 4; ++k) {
+                bool m = (L.trigger[k] | trigger) && (L.objectLow[k] != objectLow || L.objectHigh[k] != objectHigh);
+                for (std::size_t a = 0; a < 3; ++a) m &= (L.lo[a][k] <= A.max[a]) & (A.min[a] <= L.hi[a][k]);
+                meet |= static_cast<unsigned>(m) << k;
+            }
+            meet &= lanesAfter;
+#endif
+            if (!meet) continue;
+            if (kept + 4 > candidates_.size()) {
+                candidates_.resize(candidates_.size() * 2);
+                out = candidates_.data();
+            }
+            do {
+                const std::uint32_t j = L.body[std::countr_zero(meet)];
+                meet &= meet - 1;
+                const std::uint32_t lower = i < j ? i : j;
+                out[kept++] = {lower, i ^ j ^ lower};
+            } while (meet);
+        }
+    }
+    return kept;
 }
 
 const PhysicsWorld::Body* PhysicsWorld::FindBody(std::uint64_t serial, std::uint32_t activation) const {

@@ -71,16 +71,27 @@ class PhysicsWorld {
     std::size_t ContactCount() const { return contacts_.size(); }
     bool InContact(const Collider& a, const Collider& b) const;
 
-    // Side of a broad-phase cell in world units; roughly the size of a unit's detection volume.
-    void SetCellSize(float size);
-
   private:
     friend class Collider;
     friend class GroundPlane;
 
+    // The volume the last physics step built for a collider, and what it was built from: a
+    // collider whose pose and dimensions are bit for bit the same at the next step keeps it,
+    // and one that only moved keeps its frame and is placed again. Kept here, one after
+    // another, rather than in the scattered colliders, so that a step reads them in a stream.
+    struct Built {
+        Pose pose;
+        ShapeDimensions dimensions;
+        ShapeFrame frame;
+        WorldShape shape;
+        Aabb box;
+        bool finite = false;
+        bool valid = false;  // frame, shape, box and finite match pose and dimensions
+    };
     struct Registered {
         std::uint64_t serial;
         Handle<Collider> collider;
+        Built built;
     };
     // A live collider as seen by one step; the pointer is used within the step only.
     struct Body {
@@ -93,9 +104,6 @@ class PhysicsWorld {
     struct Proxy {
         float min[4];
         float max[4];
-    };
-    struct CellRange {
-        int x0, x1, z0, z1;
     };
     struct Contact {
         std::uint64_t serialA, serialB;  // serialA < serialB
@@ -113,10 +121,12 @@ class PhysicsWorld {
     void Unregister(GroundPlane& g);
 
     void TakeSnapshot();
-    static const Collider::Built& Build(Collider& c);
+    static void Build(Collider& c, Built& built);
     // Whether two bounds meet (touching counts), in all three axes.
     static bool BoundsMeet(const Proxy& a, const Proxy& b);
     void FindOverlaps();
+    void SortSweepOrder(int axis);
+    std::size_t SweepCandidates();
     const Body* FindBody(std::uint64_t serial, std::uint32_t activation) const;
     bool StillLive(const Body& b) const;
     void Deliver(Collider& self, Collider& other, bool enter);
@@ -127,7 +137,6 @@ class PhysicsWorld {
     std::vector<Registered> colliders_;  // serial order
     std::vector<Handle<GroundPlane>> grounds_;
     std::uint64_t nextSerial_ = 1;
-    float cellSize_ = 6.0f;
     bool stepping_ = false;
 
     std::vector<Contact> contacts_;  // sorted
@@ -135,12 +144,24 @@ class PhysicsWorld {
     std::vector<Body> bodies_;
     std::vector<Proxy> proxies_;
     std::vector<std::uintptr_t> owners_;  // the object's address, with the trigger flag in its lowest bit
-    std::vector<WorldShape> shapes_;
-    std::vector<CellRange> ranges_;
-    std::vector<std::size_t> cellStart_, cellFill_;
-    std::vector<std::uint32_t> entries_;
+    std::vector<const WorldShape*> shapes_;  // the colliders' kept volumes, good for this step
+    // The sweep: its axis, last step's order (body indices) and those bodies' serials, and
+    // this step's bounds in that order, four bodies to a group.
+    struct alignas(16) Lanes {
+        float lo[3][4];  // x, y, z
+        float hi[3][4];
+        std::uint32_t body[4];
+        std::uint32_t objectLow[4], objectHigh[4];  // the object's address, in halves
+        std::uint32_t trigger[4];                   // all ones for a trigger
+    };
+    int sweepAxis_ = 0;
+    std::vector<std::uint32_t> order_;
+    std::vector<std::uint64_t> serials_, sweptSerials_;  // this step's bodies, the sorted ones
+    std::vector<std::uint32_t> remap_, arrivals_;
+    std::vector<Lanes> lanes_;
+    std::vector<std::size_t> pairStart_;
     using Pair = std::pair<std::uint32_t, std::uint32_t>;  // body indices, first < second
-    std::vector<Pair> candidates_, overlaps_;
+    std::vector<Pair> candidates_, bySecond_, overlaps_;
     std::vector<Contact> current_;
     std::vector<Message> exits_, enters_;
 };

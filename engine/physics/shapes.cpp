@@ -13,13 +13,6 @@ float Clamp01(float v) {
     return v < 0 ? 0 : (v > 1 ? 1 : v);
 }
 
-Vector3 Min(Vector3 a, Vector3 b) {
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
-}
-Vector3 Max(Vector3 a, Vector3 b) {
-    return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
-}
-
 float Component(Vector3 v, int i) {
     return i == 0 ? v.x : (i == 1 ? v.y : v.z);
 }
@@ -175,25 +168,13 @@ WorldShape WorldShape::Box(Vector3 centre, const Vector3 (&axes)[3], Vector3 hal
     return s;
 }
 
-Aabb WorldShape::Bounds() const {
-    if (kind == Kind::Box) {
-        Vector3 e;
-        for (int i = 0; i < 3; ++i) {
-            float h = Component(half, i);
-            e += Vector3{std::fabs(axes[i].x), std::fabs(axes[i].y), std::fabs(axes[i].z)} * h;
-        }
-        return {a - e, a + e};
+Aabb WorldShape::BoxBounds() const {
+    Vector3 e;
+    for (int i = 0; i < 3; ++i) {
+        float h = Component(half, i);
+        e += Vector3{std::fabs(axes[i].x), std::fabs(axes[i].y), std::fabs(axes[i].z)} * h;
     }
-    Vector3 r{radius, radius, radius};
-    return {Min(a, b) - r, Max(a, b) + r};
-}
-
-float SqDistPointSegment(Vector3 p, Vector3 a, Vector3 b) {
-    Vector3 ab = b - a;
-    float len2 = Dot(ab, ab);
-    if (len2 <= kTiny) return (p - a).SqrMagnitude();
-    float t = Clamp01(Dot(p - a, ab) / len2);
-    return (p - (a + ab * t)).SqrMagnitude();
+    return {a - e, a + e};
 }
 
 float SqDistSegmentSegment(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2) {
@@ -274,19 +255,7 @@ float SqDistSegmentBox(Vector3 a, Vector3 b, const WorldShape& box) {
 }
 
 bool OverlapsAnyKind(const WorldShape& s, const WorldShape& t) {
-    if (Core(s) && Core(t)) {
-        float r = s.radius + t.radius;
-        float d2;
-        if (s.kind == WorldShape::Kind::Sphere && t.kind == WorldShape::Kind::Sphere)
-            d2 = (s.a - t.a).SqrMagnitude();
-        else if (s.kind == WorldShape::Kind::Sphere)
-            d2 = SqDistPointSegment(s.a, t.a, t.b);
-        else if (t.kind == WorldShape::Kind::Sphere)
-            d2 = SqDistPointSegment(t.a, s.a, s.b);
-        else
-            d2 = SqDistSegmentSegment(s.a, s.b, t.a, t.b);
-        return d2 <= r * r;
-    }
+    if (Core(s) && Core(t)) return Overlaps(s, t);
     if (!Core(s) && !Core(t)) return BoxBox(s, t);
     const WorldShape& round = Core(s) ? s : t;
     const WorldShape& box = Core(s) ? t : s;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -35,17 +36,47 @@ struct WorldShape {
     static WorldShape Capsule(Vector3 a, Vector3 b, float radius);
     static WorldShape Box(Vector3 centre, const Vector3 (&axes)[3], Vector3 half);
 
-    Aabb Bounds() const;
+    Aabb Bounds() const {
+        if (kind == Kind::Box) return BoxBounds();
+        Vector3 r{radius, radius, radius};
+        return {Vector3{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)} - r,
+                Vector3{std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)} + r};
+    }
+
+  private:
+    Aabb BoxBounds() const;
 };
+
+// Squared distances used by the tests below (exposed for tests).
+inline float SqDistPointSegment(Vector3 p, Vector3 a, Vector3 b) {
+    constexpr float kTiny = 1e-12f;
+    Vector3 ab = b - a;
+    float len2 = Dot(ab, ab);
+    if (len2 <= kTiny) return (p - a).SqrMagnitude();
+    float t = Dot(p - a, ab) / len2;
+    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+    return (p - (a + ab * t)).SqrMagnitude();
+}
+float SqDistSegmentSegment(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2);
+float SqDistSegmentBox(Vector3 a, Vector3 b, const WorldShape& box);
 
 // Touching counts as overlapping.
 bool OverlapsAnyKind(const WorldShape& s, const WorldShape& t);
+// Spheres and capsules (the common cases) are tested here, boxes by OverlapsAnyKind.
 inline bool Overlaps(const WorldShape& s, const WorldShape& t) {
-    if (s.kind == WorldShape::Kind::Sphere && t.kind == WorldShape::Kind::Sphere) {  // the common case
-        float r = s.radius + t.radius;
-        return (s.a - t.a).SqrMagnitude() <= r * r;
-    }
-    return OverlapsAnyKind(s, t);
+    using Kind = WorldShape::Kind;
+    if (s.kind == Kind::Box || t.kind == Kind::Box) return OverlapsAnyKind(s, t);
+    float r = s.radius + t.radius;
+    float d2;
+    if (s.kind == Kind::Sphere && t.kind == Kind::Sphere)
+        d2 = (s.a - t.a).SqrMagnitude();
+    else if (s.kind == Kind::Sphere)
+        d2 = SqDistPointSegment(s.a, t.a, t.b);
+    else if (t.kind == Kind::Sphere)
+        d2 = SqDistPointSegment(t.a, s.a, s.b);
+    else
+        d2 = SqDistSegmentSegment(s.a, s.b, t.a, t.b);
+    return d2 <= r * r;
 }
 
 struct ShapeHit {
@@ -56,9 +87,5 @@ struct ShapeHit {
 // the shape does not hit it.
 std::optional<ShapeHit> RayHit(const Ray& ray, float maxDistance, const WorldShape& s);
 
-// Squared distances used by the tests above (exposed for tests).
-float SqDistPointSegment(Vector3 p, Vector3 a, Vector3 b);
-float SqDistSegmentSegment(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2);
-float SqDistSegmentBox(Vector3 a, Vector3 b, const WorldShape& box);
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -8,6 +11,8 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/sphere_collider.h"
+#include "tests/engine/log_capture.h"
+#include "tests/engine/physics/every_pair.h"
 
 namespace engine {
 namespace {
@@ -16,8 +21,8 @@ float Fraction(double v) {
     return static_cast<float>(v - std::floor(v));
 }
 
-// The grid must find exactly the pairs that testing every pair finds, whatever the mix of
-// sizes, kinds, turns and scales, and however far apart the colliders are spread.
+// The broad phase must find exactly the pairs that testing every pair finds, whatever the mix
+// of sizes, kinds, turns and scales, and however far apart the colliders are spread.
 TEST(BroadPhase, FindsTheSameContactsAsTestingEveryPair) {
     for (float spread : {30.0f, 400.0f}) {
         World world;
@@ -57,23 +62,128 @@ TEST(BroadPhase, FindsTheSameContactsAsTestingEveryPair) {
             c->isTrigger = i % 2 == 0;
             all.push_back(c);
         }
-        Object* far = world.CreateObject("far");  // stretches the grid: its cells grow
+        Object* far = world.CreateObject("far");  // far from the rest
         far->transform().SetPosition({5000, 0, -5000});
         all.push_back(far->AddComponent<SphereCollider>());
         all.back()->isTrigger = true;
 
         world.Frame(Clock::kFixedStep);
-        std::size_t expected = 0;
-        for (std::size_t a = 0; a < all.size(); ++a)
-            for (std::size_t b = a + 1; b < all.size(); ++b) {
-                bool touch = (all[a]->isTrigger || all[b]->isTrigger) &&
-                             Overlaps(all[a]->ComputeWorldShape(), all[b]->ComputeWorldShape());
-                expected += touch;
-                ASSERT_EQ(physics.InContact(*all[a], *all[b]), touch) << spread << ": " << a << " " << b;
-            }
-        EXPECT_EQ(physics.ContactCount(), expected);
-        EXPECT_GT(expected, spread < 100 ? 100u : 5u);
+        testing::ExpectContactsOfEveryPair(physics, all, "spread " + std::to_string(spread));
+        EXPECT_GT(physics.ContactCount(), spread < 100 ? 100u : 5u);
     }
+}
+
+// The sweep keeps its order of bodies from one step to the next; each kind of change to the
+// set of bodies or to where they stand must still give every pair: one body or many arriving
+// at once, bodies leaving, everything jumping far, the crowd turning from one axis to
+// another, equal bounds, bounds that only touch, a body over all the others, and places at
+// the edge of what a float holds.
+TEST(BroadPhase, TheSweepFindsEveryPairThroughEachKindOfChange) {
+    testing_support::LogCapture logs;  // the bodies at no finite place warn
+    World world;
+    auto& physics = PhysicsWorld::Of(world);
+    std::vector<Collider*> all;
+    int made = 0;
+    auto add = [&](Vector3 at, float radius) {
+        const int i = made++;
+        Object* o = world.CreateObject("c" + std::to_string(i));
+        o->transform().SetPosition(at);
+        auto* c = o->AddComponent<SphereCollider>();
+        c->radius = radius;
+        c->isTrigger = i % 2 == 0;
+        all.push_back(c);
+        return c;
+    };
+    auto at = [](int i, float spread) {  // a crowd along x
+        return Vector3{Fraction(i * 0.6180339887) * spread, 0, Fraction(i * 0.7548776662) * spread * 0.1f};
+    };
+    for (int i = 0; i < 80; ++i) add(at(i, 100), 0.5f + Fraction(i * 0.4142135624) * 3);
+    auto each = [&](const std::function<void(Collider&, int)>& f) {
+        for (std::size_t k = 0; k < all.size(); ++k)
+            if (all[k]) f(*all[k], static_cast<int>(k));
+    };
+    auto move = [](Collider& c, Vector3 to) { c.transform().SetPosition(to); };
+    Collider* a = nullptr;
+    Collider* b = nullptr;
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"first step", [] {}},
+        {"small moves", [&] { each([&](Collider& c, int k) { move(c, c.transform().Position() + Vector3{0.3f * static_cast<float>(k % 3) - 0.3f, 0, 0}); }); }},
+        {"one arrives", [&] { add({50, 0, 1}, 2); }},
+        {"many arrive, some with a second volume", [&] {
+             for (int i = 0; i < 40; ++i) {
+                 Collider* c = add(at(200 + i, 100), 1.5f);
+                 if (i % 4 == 0) {  // one object's volumes never touch each other
+                     auto* second = c->object().AddComponent<SphereCollider>();
+                     second->isTrigger = true;
+                     all.push_back(second);
+                 }
+             }
+         }},
+        {"some leave, some switch off", [&] {
+             for (int k = 0; k < 20; k += 2) {
+                 world.Destroy(&all[static_cast<std::size_t>(k)]->object());
+                 all[static_cast<std::size_t>(k)] = nullptr;
+             }
+             each([](Collider& c, int k) {
+                 if (k % 7 == 1) c.SetEnabled(false);
+             });
+         }},
+        {"back on, all jump far", [&] {
+             each([&](Collider& c, int k) {
+                 c.SetEnabled(true);
+                 move(c, at(k * 7 + 3, 100) + Vector3{k % 2 ? -400.0f : 400.0f, 0, 0});
+             });
+         }},
+        {"the crowd turns to lie along z", [&] {
+             each([&](Collider& c, int) {
+                 const Vector3 p = c.transform().Position();
+                 move(c, {p.z, p.y, p.x});
+             });
+         }},
+        {"equal bounds, touching bounds, one body over all", [&] {
+             each([&](Collider& c, int k) {
+                 if (k < 30) move(c, {0, 0, 5});  // all the same place and size for some
+             });
+             a = add({0, 0, 40}, 1);
+             b = add({2, 0, 40}, 1);  // edge to edge
+             add({0, 0, 0}, 1000);
+         }},
+        {"places at the edge of a float", [&] {
+             move(*add({1e30f, 0, 0}, 1), {1e30f, 0, 0});
+             add({1e30f, 0, 1}, 1);
+             add({std::numeric_limits<float>::quiet_NaN(), 0, 0}, 1);
+             add({std::numeric_limits<float>::infinity(), 0, 0}, 1);
+             add({-3e38f, 0, 3e38f}, 1e38f);
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        world.Frame(Clock::kFixedStep);
+        testing::ExpectContactsOfEveryPair(physics, all, what);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+    ASSERT_TRUE(a && b);
+    EXPECT_TRUE(physics.InContact(*a, *b));  // touching counts
+}
+
+// Bounds that only touch meet, wherever the second body falls among the groups the sweep
+// tests together: a chain of balls, each touching the next.
+TEST(BroadPhase, TouchingBoundsMeetWhereverTheyFallInTheSweep) {
+    World world;
+    auto& physics = PhysicsWorld::Of(world);
+    std::vector<Collider*> chain;
+    for (int i = 0; i < 41; ++i) {
+        Object* o = world.CreateObject("c" + std::to_string(i));
+        o->transform().SetPosition({2.0f * static_cast<float>(i), 0, 0});
+        auto* c = o->AddComponent<SphereCollider>();
+        c->isTrigger = true;
+        c->radius = 1;
+        chain.push_back(c);
+    }
+    world.Frame(Clock::kFixedStep);
+    for (std::size_t i = 0; i + 1 < chain.size(); ++i) EXPECT_TRUE(physics.InContact(*chain[i], *chain[i + 1])) << i;
+    EXPECT_EQ(physics.ContactCount(), chain.size() - 1);
 }
 
 }  // namespace

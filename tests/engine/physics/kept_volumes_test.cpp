@@ -12,6 +12,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/sphere_collider.h"
 #include "tests/engine/log_capture.h"
+#include "tests/engine/physics/every_pair.h"
 #include "tests/engine/physics/trigger_log.h"
 
 // The physics step keeps each collider's volume while nothing it is built from changes, and
@@ -254,18 +255,8 @@ TEST_F(KeptVolumes, ContactsFollowRandomChangesAsTestingEveryPairDoes) {
             }
         }
         world.Frame(Clock::kFixedStep);
-        std::size_t expected = 0;
-        for (std::size_t a = 0; a < colliders.size(); ++a)
-            for (std::size_t b = a + 1; b < colliders.size(); ++b) {
-                Collider* x = colliders[a];
-                Collider* y = colliders[b];
-                if (!x || !y) continue;
-                bool touch = x->Live() && y->Live() && (x->isTrigger || y->isTrigger) &&
-                             Overlaps(x->ComputeWorldShape(), y->ComputeWorldShape());
-                expected += touch;
-                ASSERT_EQ(physics.InContact(*x, *y), touch) << "step " << step << ": " << a << " " << b;
-            }
-        ASSERT_EQ(physics.ContactCount(), expected) << "step " << step;
+        testing::ExpectContactsOfEveryPair(physics, colliders, "step " + std::to_string(step));
+        if (HasFatalFailure()) return;
     }
 }
 
