@@ -204,7 +204,10 @@ int RunPlay(const Options& options) {
         return 2;
     }
     Session session(options);
-    session.StartLocalServer();  // the date, events and probes come from the game's web server
+    // The date, events and probes come from the game's web server, which starts beside the tables.
+    // The HTTP client first: a thread made while the server's libraries load would wait for them.
+    engine::platform::http();
+    session.BeginLocalServer();
     texts::LoadTextTables(Session::GameDataDir() / "texts");  // without them every screen stays Korean (logged)
     if (!scenes::LoadStageTableFile(Session::GameDataDir() / "stages.json")) {
         std::fputs("quarnix play: the stage table cannot be read (see the log)\n", stderr);
@@ -226,6 +229,7 @@ int RunPlay(const Options& options) {
     engine::World world;
     scenes::RegisterAllScenes(world.scenes());
     auto commit = session.CommitEachFrame(world);
+    session.FinishLocalServer();
     const PlayRequest& request = play.request;
     if (play.mode) {
         std::optional<std::string> error;

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "app/modules.h"
 #include "engine/camera/camera.h"
@@ -60,35 +62,49 @@ Session::Session(const Options& options) {
 
 Session::~Session() {
     engine::Prefs().CommitPending();
+    if (serverStart_.valid()) serverStart_.get();  // begun, never finished: its server stops here
+    if (networkStart_.valid()) networkStart_.wait();
 }
 
-bool Session::StartLocalServer() {
-    const bool started = StartServer();
-    // libcurl next, on a thread of its own, while the caller reads its tables: the game asks the
-    // web server for the date in its first frame. Only now: while a library loads no thread can
-    // be created, and the server has just created its workers.
-    if (!httpLibraryLoad_.valid()) httpLibraryLoad_ = std::async(std::launch::async, [] { engine::Curl(); });
-    return started;
-}
-
-bool Session::StartServer() {
-    if (localServer_) return true;
-    if (!engine::CurrentSettings().GetString("web.serverBase", "").empty()) return false;
-    std::string why;
-    if (!LoadWebListener(&why)) {
-        engine::LogError("game web server: " + why);
-        return false;
+void Session::BeginLocalServer() {
+    if (networkStart_.valid() || localServer_) return;
+    std::optional<services::GameWebServerConfig> config;
+    if (engine::CurrentSettings().GetString("web.serverBase", "").empty()) {
+        config.emplace();
+        // A test or a build may serve documents of its own (setting "web.documentRoot").
+        const std::string root = engine::CurrentSettings().GetString("web.documentRoot", "");
+        config->documentRoot = root.empty() ? GameDataDir() / "www" : std::filesystem::path(root);
+        config->timePath = engine::CurrentSettings().GetString("web.timeUrl", "/time");
+        config->ReadLimitsFromSettings();
     }
-    services::GameWebServerConfig config;
-    // A test or a build may serve documents of its own (setting "web.documentRoot").
-    const std::string root = engine::CurrentSettings().GetString("web.documentRoot", "");
-    config.documentRoot = root.empty() ? GameDataDir() / "www" : std::filesystem::path(root);
-    config.timePath = engine::CurrentSettings().GetString("web.timeUrl", "/time");
-    config.ReadLimitsFromSettings();
+    std::promise<ServerStart> started;
+    serverStart_ = started.get_future();
+    // The settings are read above, on the calling thread. libcurl only once the server runs.
+    networkStart_ =
+        std::async(std::launch::async, [config = std::move(config), started = std::move(started)]() mutable {
+            started.set_value(config ? StartServer(*config) : ServerStart{});
+            engine::Curl();
+        });
+}
+
+Session::ServerStart Session::StartServer(const services::GameWebServerConfig& config) {
+    ServerStart result;
+    if (!LoadWebListener(&result.error)) {
+        result.error = "game web server: " + result.error;
+        return result;
+    }
     auto server = std::make_unique<services::GameWebServer>(config);
-    if (!server->Start()) return false;
-    services::SetLocalServerBase(server->BaseUrl());
-    localServer_ = std::move(server);
+    if (server->Start()) result.server = std::move(server);  // else it has logged why
+    return result;
+}
+
+bool Session::FinishLocalServer() {
+    if (!serverStart_.valid()) return localServer_ != nullptr;
+    ServerStart started = serverStart_.get();
+    if (!started.error.empty()) engine::LogError(started.error);
+    if (!started.server) return false;
+    services::SetLocalServerBase(started.server->BaseUrl());
+    localServer_ = std::move(started.server);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/commands.h"
 #include "engine/core/event.h"
@@ -14,6 +15,7 @@ class World;
 }
 namespace services {
 class GameWebServer;
+struct GameWebServerConfig;
 }
 
 namespace app {
@@ -37,7 +39,19 @@ class Session {
     // this process on a loopback port and points the game's web addresses at it, so its date is
     // this machine's clock. Call before the first scene loads. False (logged) when it cannot
     // start; the game then runs as without a network. Also starts loading libcurl.
-    bool StartLocalServer();
+    bool StartLocalServer() {
+        BeginLocalServer();
+        return FinishLocalServer();
+    }
+    // StartLocalServer in two steps, so that the caller reads its tables meanwhile: Begin loads
+    // the server's module and starts the server on a thread of its own, then loads libcurl there
+    // (the game asks the server for the date in its first frame); Finish waits for the server, not
+    // for libcurl, and points the addresses at it. Those loads are most of a short run's start-up:
+    // Begin as early as possible (while a library loads, another thread only waits when it creates
+    // a thread or sets up its thread-local state). A session that begins and never finishes stops
+    // the server when it ends.
+    void BeginLocalServer();
+    bool FinishLocalServer();
     // The in-process server, or null (a remote server, or not started).
     services::GameWebServer* LocalServer() { return localServer_.get(); }
 
@@ -45,11 +59,17 @@ class Session {
     static std::filesystem::path GameDataDir();
 
   private:
-    bool StartServer();
+    // What the server's start came to: the running server, or null with what to log.
+    struct ServerStart {
+        std::unique_ptr<services::GameWebServer> server;
+        std::string error;
+    };
+    static ServerStart StartServer(const services::GameWebServerConfig& config);
 
-    // libcurl's load (see StartLocalServer), most of a short run's start-up; waited for when the
-    // session ends.
-    std::future<void> httpLibraryLoad_;
+    // The server's module, its start and libcurl's load (see BeginLocalServer), most of a short
+    // run's start-up; waited for when the session ends.
+    std::future<void> networkStart_;
+    std::future<ServerStart> serverStart_;
     std::optional<engine::DataDirLock> dataDirLock_;
     std::unique_ptr<services::GameWebServer> localServer_;
 };

@@ -7,6 +7,8 @@
 #include "battle/particle_manager.h"
 #include "battle/player_laser.h"
 #include "battle/player_state.h"
+#include "battle/support_targeting.h"
+#include "battle/unit_lists.h"
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
 #include "engine/math/checked.h"
@@ -59,14 +61,9 @@ void Attack::OnFrame() {
     PlayerState* soldier = state.Get();
     if (!soldier || soldier->IsDead()) return;
 
-    enemies.clear();
-    for (const auto& entry : soldier->detected) {
-        StateBase* unit = entry.Get();
-        if (!unit || !unit->object().CompareTag("Monster")) continue;
-        if (isBossAttack && unit->type != 1) continue;
-        enemies.push_back(entry);
-    }
-    if (enemies.empty()) {
+    const engine::Vector3 here = transform().Position();
+    StateBase* target = NearestEnemy(soldier->detected, isBossAttack, enemies, here);
+    if (!target) {
         if (soldier->currentState == STATE::Combat) {
             soldier->currentState = STATE::Idle;
             if (auto* anim = animator.Get()) anim->SetBool("IsAttack", false);
@@ -74,15 +71,7 @@ void Attack::OnFrame() {
         return;
     }
 
-    const engine::Vector3 here = transform().Position();
-    StateBase* target = enemies.front().Get();
-    for (const auto& entry : enemies) {
-        StateBase* unit = entry.Get();
-        if (engine::Distance(here, target->transform().Position()) >
-            engine::Distance(here, unit->transform().Position()))
-            target = unit;
-    }
-    targetState = target;
+    Aim(targetState, target);
 
     if (soldier->currentState == STATE::Moving) return;
     if (!(engine::Distance(here, target->transform().Position()) < soldier->reach)) return;
@@ -90,7 +79,7 @@ void Attack::OnFrame() {
     soldier->currentState = STATE::Combat;
     if (auto* anim = animator.Get()) anim->SetBool("IsAttack", true);
     const float dt = engine::Time::Delta();
-    TurnToward(transform(), target->transform().Position(), velocityRoto, rotateSpeedWhenAtk * dt, dt);
+    TurnToward(transform(), target->transform().Position(), velocityRoto, rotateSpeedWhenAtk * dt, dt, turnMemo_);
 
     if (atkReady) Fire(*soldier, *target);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/state_base.h"
+#include "battle/turn_memo.h"
 #include "engine/anim/animator.h"
 #include "engine/core/event.h"
 #include "engine/nav/nav_agent.h"
@@ -52,6 +53,7 @@ class Attack : public engine::Behaviour {
     engine::Routine Satellite();
 
     engine::Subscription onBossAttack_;
+    TurnMemo turnMemo_;
 };
 
 }  // namespace battle

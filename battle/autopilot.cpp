@@ -142,10 +142,13 @@ void Autopilot::DecideNow() {
             Enemy& enemy = enemies_[i];
             StateBase* e = enemy.unit.Get();
             if (!e || !e->object().ActiveInHierarchy() || e->IsDead() || e->HP <= 0) continue;
-            const bool visible = CanBeSeen(enemy);
-            if (seen && !visible) continue;
             const engine::Vector3 position = e->transform().Position();
             const float d = engine::Distance(at, position);
+            // Once a unit that can be seen is chosen, only a nearer one can take its place: the
+            // colliders of the others need no look.
+            if (seen && !(d < nearest)) continue;
+            const bool visible = CanBeSeen(enemy);
+            if (seen && !visible) continue;
             if (d < nearest || (visible && !seen)) {
                 nearest = d;
                 target = position;

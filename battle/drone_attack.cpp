@@ -63,7 +63,7 @@ void SupportAttack::OnPhysicsStep() {
     }
     self->currentState = STATE::Combat;
     const float dt = engine::Time::Delta();
-    TurnToward(transform(), at, velocityRoto, rotateSpeedWhenAtk * dt, dt);
+    TurnToward(transform(), at, velocityRoto, rotateSpeedWhenAtk * dt, dt, turnMemo_);
     if (!atkReady) return;
     atkReady = false;
     Invoke("ReadyAction", self->atkSpeed);

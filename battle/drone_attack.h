@@ -6,6 +6,7 @@
 #include "battle/detector.h"
 #include "battle/drone_state.h"
 #include "battle/state_base.h"
+#include "battle/turn_memo.h"
 #include "engine/core/event.h"
 #include "engine/math/vector3.h"
 
@@ -48,6 +49,7 @@ class SupportAttack : public engine::Behaviour {
 
   private:
     engine::Subscription onBossAttack_;
+    TurnMemo turnMemo_;
 };
 
 // The attack drone and the combat vehicle: a direct normal hit every shot, and with the owned

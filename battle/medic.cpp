@@ -76,7 +76,7 @@ void MedicHeal::OnPhysicsStep() {
 
     const engine::Vector3 at = healed->transform().Position();
     const float dt = engine::Time::Delta();
-    TurnToward(transform(), at, velocityRoto, rotateSpeedWhenAtk * dt, dt);
+    TurnToward(transform(), at, velocityRoto, rotateSpeedWhenAtk * dt, dt, turnMemo_);
     if (auto* beam = lineRenderer.Get()) {
         const engine::Object* from = linePosition.Get();
         beam->SetPosition(0, from ? from->transform().Position() : transform().Position());

@@ -4,6 +4,7 @@
 
 #include "battle/detector.h"
 #include "battle/drone_state.h"
+#include "battle/turn_memo.h"
 #include "engine/core/event.h"
 #include "engine/math/vector3.h"
 #include "engine/present/audio_clip.h"
@@ -64,6 +65,7 @@ class MedicHeal : public engine::Behaviour {
     void ShowBeam(bool shown);
 
     engine::Subscription onHeal_;
+    TurnMemo turnMemo_;
 };
 
 }  // namespace battle

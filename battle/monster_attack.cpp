@@ -1,8 +1,10 @@
 #include "battle/monster_attack.h"
 
 #include "battle/gun.h"
+#include "battle/unit_lists.h"
 #include "engine/core/clock.h"
 #include "engine/core/object.h"
+#include "engine/math/same_bits.h"
 #include "engine/math/mathf.h"
 
 namespace battle {
@@ -14,11 +16,47 @@ float YawToward(engine::Vector3 from, engine::Vector3 to) {
     return engine::Atan2Deg(d.x, d.z);
 }
 
+void TurnToward(engine::Transform& unit, engine::Vector3 target, float& velocity, float smoothTime, float deltaTime,
+                TurnMemo& memo) {
+    using engine::SameBits;
+    const engine::Vector3 from = unit.Position();
+    if (!memo.aimed || !SameBits(from, memo.from) || !SameBits(target, memo.to)) {
+        memo.wanted = YawToward(from, target);
+        memo.from = from;
+        memo.to = target;
+        memo.aimed = true;
+    }
+    const engine::Quaternion rotation = unit.Rotation();
+    if (!memo.read || !SameBits(rotation, memo.rotation)) {
+        memo.yaw = rotation.EulerAngles().y;
+        memo.rotation = rotation;
+        memo.read = true;
+    }
+    if (!memo.smoothed || !SameBits(memo.yaw, memo.current) || !SameBits(memo.wanted, memo.target) ||
+        !SameBits(velocity, memo.velocityIn) || !SameBits(smoothTime, memo.smoothTime) ||
+        !SameBits(deltaTime, memo.deltaTime)) {
+        memo.current = memo.yaw;
+        memo.target = memo.wanted;
+        memo.velocityIn = velocity;
+        memo.smoothTime = smoothTime;
+        memo.deltaTime = deltaTime;
+        memo.result = engine::SmoothDampAngle(memo.yaw, memo.wanted, velocity, smoothTime, deltaTime);
+        memo.velocityOut = velocity;
+        memo.smoothed = true;
+    }
+    velocity = memo.velocityOut;
+    if (!memo.built || !SameBits(memo.result, memo.builtYaw)) {
+        memo.turned = engine::Quaternion::Euler(0, memo.result, 0);
+        memo.builtYaw = memo.result;
+        memo.built = true;
+    }
+    unit.SetRotation(memo.turned);
+}
+
 void TurnToward(engine::Transform& unit, engine::Vector3 target, float& velocity, float smoothTime,
                 float deltaTime) {
-    const float wanted = YawToward(unit.Position(), target);
-    const float yaw = engine::SmoothDampAngle(unit.EulerAngles().y, wanted, velocity, smoothTime, deltaTime);
-    unit.SetEulerAngles({0, yaw, 0});
+    TurnMemo fresh;
+    TurnToward(unit, target, velocity, smoothTime, deltaTime, fresh);
 }
 
 namespace {
@@ -46,7 +84,7 @@ StateBase* EngageFirstListed(StateBase& self, engine::Handle<StateBase>& targetS
         }
         return nullptr;
     }
-    targetState = self.detected.front();
+    Aim(targetState, self.detected.front());
     StateBase* target = targetState.Get();
     // An entry gone since the last pruning: skip the step.
     if (!target || self.currentState == STATE::Moving) return nullptr;
@@ -63,10 +101,10 @@ void RunTowards(engine::NavAgent* agent, engine::Animator* anim, engine::Vector3
 }
 
 void StopAndFace(engine::Transform& unit, engine::NavAgent* agent, engine::Animator* anim, engine::Vector3 goal,
-                 float& velocity, float rotateSpeed, float deltaTime) {
+                 float& velocity, float rotateSpeed, float deltaTime, TurnMemo& memo) {
     Halt(agent);
     if (anim) anim->SetBool("IsRun", false);
-    TurnToward(unit, goal, velocity, rotateSpeed * deltaTime, deltaTime);
+    TurnToward(unit, goal, velocity, rotateSpeed * deltaTime, deltaTime, memo);
 }
 
 const engine::MethodTable& EnemyAttack::Methods() const {
@@ -95,7 +133,7 @@ void EnemyAttack::OnPhysicsStep() {
         RunTowards(agent.Get(), anim, goal);
         return;
     }
-    StopAndFace(transform(), agent.Get(), anim, goal, velocityRoto, rotateSpeedWhenAtk, engine::Time::Delta());
+    StopAndFace(transform(), agent.Get(), anim, goal, velocityRoto, rotateSpeedWhenAtk, engine::Time::Delta(), turnMemo_);
     if (!atkReady) return;
     BlowEffect(*target);
     atkReady = false;
@@ -124,10 +162,7 @@ void MonsterMovement::OnStart() {
 void MonsterMovement::OnPhysicsStep() {
     StateBase* self = state.Get();
     if (!self || self->IsDead()) return;
-    enemies.clear();
-    for (const auto& entry : self->detected)
-        if (StateBase* unit = entry.Get(); unit && unit->object().CompareTag("Player"))
-            enemies.push_back(entry);
+    KeepMatching(enemies, self->detected, [](const StateBase& unit) { return unit.object().CompareTag("Player"); });
 
     if (self->detected.empty()) {
         if (self->currentState == STATE::Combat) {
@@ -145,7 +180,7 @@ void MonsterMovement::OnPhysicsStep() {
                            engine::Distance(here, unit->transform().Position()))
             target = unit;
     }
-    targetState = target;
+    Aim(targetState, target);
     if (!target) return;
     if (self->currentState == STATE::Moving) return;
     self->currentState = STATE::Combat;
@@ -157,7 +192,7 @@ void MonsterMovement::OnPhysicsStep() {
     }
     Halt(agent.Get());
     const float dt = engine::Time::Delta();
-    TurnToward(transform(), goal, velocityRoto, rotateSpeedWhenAtk * dt, dt);
+    TurnToward(transform(), goal, velocityRoto, rotateSpeedWhenAtk * dt, dt, turnMemo_);
 }
 
 }  // namespace battle

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/state_base.h"
+#include "battle/turn_memo.h"
 #include "engine/anim/animator.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/present/particle_effect.h"
@@ -30,6 +31,9 @@ class EnemyAttack : public engine::Behaviour {
     void OnStart() override;
     void OnPhysicsStep() override;
     virtual void BlowEffect(StateBase& target) = 0;
+
+  private:
+    TurnMemo turnMemo_;
 };
 
 // In melee, or with a shot effect when ranged (the shot is a picture; the hit deals the damage).
@@ -64,6 +68,9 @@ class MonsterMovement : public engine::Behaviour {
   protected:
     void OnStart() override;
     void OnPhysicsStep() override;
+
+  private:
+    TurnMemo turnMemo_;
 };
 
 // The first step of an attacker's decision: with nothing listed the target is dropped and a
@@ -76,13 +83,16 @@ StateBase* EngageFirstListed(StateBase& self, engine::Handle<StateBase>& targetS
 // An attacker out of reach: the agent walks to `goal`, in the run pose.
 void RunTowards(engine::NavAgent* agent, engine::Animator* anim, engine::Vector3 goal);
 // An attacker in reach: the agent stops, the run pose ends and the unit turns toward `goal`
-// (smoothing time `rotateSpeed` × the step).
+// (smoothing time `rotateSpeed` × the step; `memo` as for TurnToward).
 void StopAndFace(engine::Transform& unit, engine::NavAgent* agent, engine::Animator* anim, engine::Vector3 goal,
-                 float& velocity, float rotateSpeed, float deltaTime);
+                 float& velocity, float rotateSpeed, float deltaTime, TurnMemo& memo);
 
 // The yaw a unit at `from` faces when it looks at `to`, about the vertical axis.
 float YawToward(engine::Vector3 from, engine::Vector3 to);
-// One smoothed turn of `unit` toward `target` (critically damped, the shorter way).
+// One smoothed turn of `unit` toward `target` (critically damped, the shorter way). A unit that
+// turns every step keeps a memo of its last turn's sums (see TurnMemo); the result is the same.
+void TurnToward(engine::Transform& unit, engine::Vector3 target, float& velocity, float smoothTime, float deltaTime,
+                TurnMemo& memo);
 void TurnToward(engine::Transform& unit, engine::Vector3 target, float& velocity, float smoothTime,
                 float deltaTime);
 

@@ -16,8 +16,11 @@ void MonsterHPBar::OnStart() {
 void MonsterHPBar::OnLateFrame() {
     engine::Object* target = targetTr.Get();
     engine::RectTransform* parent = rectParent.Get();
-    if (!mainCamera_ || !mainCamera_->Enabled()) mainCamera_ = engine::Camera::Main();
     engine::Camera* main = mainCamera_.Get();
+    if (!main || !main->Enabled()) {
+        mainCamera_ = engine::Camera::Main();
+        main = mainCamera_.Get();
+    }
     if (!target || !parent || !main) return;
     const engine::Vector3 point = target->transform().Position() + offset;
     if (!projectedBy_.Same(main) || !engine::SameBits(point, projectedFrom_)) {

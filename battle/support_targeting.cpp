@@ -1,6 +1,7 @@
 #include "battle/support_targeting.h"
 
 #include "battle/in_game_ui_manager.h"
+#include "battle/unit_lists.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 
@@ -8,13 +9,9 @@ namespace battle {
 
 StateBase* NearestEnemy(const std::vector<engine::Handle<StateBase>>& detected, bool bossOnly,
                         std::vector<engine::Handle<StateBase>>& enemies, engine::Vector3 from) {
-    enemies.clear();
-    for (const auto& entry : detected) {
-        StateBase* unit = entry.Get();
-        if (!unit || !unit->object().CompareTag("Monster")) continue;
-        if (bossOnly && unit->type != 1) continue;
-        enemies.push_back(entry);
-    }
+    KeepMatching(enemies, detected, [bossOnly](const StateBase& unit) {
+        return unit.object().CompareTag("Monster") && !(bossOnly && unit.type != 1);
+    });
     if (enemies.empty()) return nullptr;
     StateBase* target = enemies.front().Get();
     for (const auto& entry : enemies) {

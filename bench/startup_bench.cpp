@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "bench/ratio.h"
@@ -19,13 +20,22 @@ extern char** environ;
 
 namespace {
 
+// A data directory of the bench's own, removed when the bench ends.
 const std::string& DataDir() {
-    static const std::string dir = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quarnix-startup-XXXXXX").string();
-        const char* made = mkdtemp(pattern.data());
-        return std::string(made ? made : "");
-    }();
-    return dir;
+    struct Made {
+        std::string path;
+        Made() {
+            std::string pattern = (std::filesystem::temp_directory_path() / "quarnix-startup-XXXXXX").string();
+            const char* made = mkdtemp(pattern.data());
+            path = made ? made : "";
+        }
+        ~Made() {
+            std::error_code ignored;
+            if (!path.empty()) std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static const Made dir;
+    return dir.path;
 }
 
 // Wall-clock seconds from spawning `args` (output dropped) to its exit; negative when it fails.

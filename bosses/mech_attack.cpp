@@ -83,7 +83,7 @@ void BattleRoidAttack::Decide(float dt) {
         battle::RunTowards(agent.Get(), anim, goal);
         return;
     }
-    battle::StopAndFace(transform(), agent.Get(), anim, goal, velocityRoto, rotateSpeedWhenAtk, dt);
+    battle::StopAndFace(transform(), agent.Get(), anim, goal, velocityRoto, rotateSpeedWhenAtk, dt, turnMemo_);
     StartAttack();
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "battle/state_base.h"
+#include "battle/turn_memo.h"
 #include "engine/anim/animator.h"
 #include "engine/core/component.h"
 #include "engine/math/vector3.h"
@@ -83,6 +84,7 @@ class BattleRoidAttack : public engine::Behaviour {
     virtual bool ShieldHoldsInPlace() const = 0;
 
   private:
+    battle::TurnMemo turnMemo_;
     // The current target while it is there and alive; null once it has vanished.
     battle::StateBase* LiveTarget() const;
     void StartAttack();

@@ -2,12 +2,15 @@
 #include "services/game_web_server.h"
 
 #include "engine/http/cpp_httplib.h"
+#include "services/worker_pool.h"
 
+#include <cstddef>
 #include <ctime>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 namespace services {
 namespace {
@@ -16,6 +19,17 @@ void SetTimeout(double seconds, const std::function<void(time_t, time_t)>& set) 
     const auto whole = static_cast<time_t>(seconds);
     set(whole, static_cast<time_t>((seconds - static_cast<double>(whole)) * 1e6));
 }
+
+// The server's connections go to workers made as they are needed, up to the configured count.
+class WorkerQueue final : public httplib::TaskQueue {
+  public:
+    explicit WorkerQueue(std::size_t workers) : pool_(workers) {}
+    void enqueue(std::function<void()> fn) override { pool_.Enqueue(std::move(fn)); }
+    void shutdown() override { pool_.Shutdown(); }
+
+  private:
+    WorkerPool pool_;
+};
 
 class HttpListener final : public WebListener {
   public:
@@ -28,7 +42,7 @@ class HttpListener final : public WebListener {
         SetTimeout(config.readTimeoutSeconds, [&](time_t s, time_t us) { server_.set_read_timeout(s, us); });
         SetTimeout(config.writeTimeoutSeconds, [&](time_t s, time_t us) { server_.set_write_timeout(s, us); });
         server_.new_task_queue = [workers = static_cast<size_t>(config.workers)] {
-            return new httplib::ThreadPool(workers);
+            return new WorkerQueue(workers);
         };
         // Many ranges of one file would multiply the answer; a few are all a client needs.
         server_.set_pre_routing_handler(

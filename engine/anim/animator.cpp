@@ -28,6 +28,9 @@ struct Animator::Compiled {
         bool loop = false;
         float speed = 1;
         std::vector<AnimationEvent> events;  // sorted by time, declared order among equals
+        // Whether a transition that may leave this state (its own or one from any state) waits
+        // for an exit time: only then can the clip's advance alone make one hold.
+        bool exitTimed = false;
     };
     struct Condition {
         int param = 0;
@@ -56,9 +59,17 @@ struct Animator::Compiled {
         return it == stateIndex.end() ? -1 : it->second;
     }
     int ParamIndex(std::string_view n) const {
+        // A controller has a handful of parameters, set by name every frame: comparing their
+        // lengths first beats the tree's string comparisons. Names are unique in params.
+        if (params.size() <= kScanParams) {
+            for (std::size_t i = 0; i < params.size(); ++i)
+                if (params[i].name.size() == n.size() && params[i].name == n) return static_cast<int>(i);
+            return -1;
+        }
         auto it = paramIndex.find(n);
         return it == paramIndex.end() ? -1 : it->second;
     }
+    static constexpr std::size_t kScanParams = 16;
 
     static std::shared_ptr<const Compiled> From(const AnimatorController& source) {
         auto c = std::make_shared<Compiled>();
@@ -117,6 +128,11 @@ struct Animator::Compiled {
             if (!sound) continue;
             (t.from ? c->fromState[from] : c->fromAny).push_back(std::move(ct));
         }
+        const auto timed = [](const std::vector<Transition>& list) {
+            return std::any_of(list.begin(), list.end(), [](const Transition& t) { return t.hasExitTime; });
+        };
+        for (std::size_t s = 0; s < c->states.size(); ++s)
+            c->states[s].exitTimed = timed(c->fromAny) || timed(c->fromState[s]);
         return c;
     }
 
@@ -330,12 +346,16 @@ bool Animator::TryTransition() {
 void Animator::Advance(float seconds) {
     if (advancing_ || state_ < 0 || !IsActiveAndEnabled() || !(seconds > 0)) return;
     advancing_ = true;
-    TryTransition();
+    const bool moved = TryTransition();
+    const std::uint64_t delivered = delivered_;
     if (state_ >= 0 && IsActiveAndEnabled()) {
         double rate = static_cast<double>(speed_) * compiled_->states[state_].speed;
         AdvanceClip(static_cast<double>(seconds) * rate);
     }
-    if (state_ >= 0 && IsActiveAndEnabled()) TryTransition();
+    // With no transition taken and no handler run since the first check, the second sees the
+    // same parameters and state; only the clip time moved, which only an exit time reads.
+    const bool same = !moved && delivered_ == delivered && !compiled_->states[state_].exitTimed;
+    if (!same && state_ >= 0 && IsActiveAndEnabled()) TryTransition();
     advancing_ = false;
 }
 
@@ -385,6 +405,7 @@ void Animator::DeliverUpTo(double clipTime, std::uint64_t epoch) {
 }
 
 void Animator::Deliver(const AnimationEvent& event) {
+    ++delivered_;
     // Copies: the handlers may swap the controller that holds the event.
     const std::string method = event.method;
     const MethodArg arg = event.arg;

@@ -111,6 +111,7 @@ class Animator : public Behaviour {
     // the animator on and stop.
     std::uint64_t epoch_ = 0;
     float speed_ = 1;
+    std::uint64_t delivered_ = 0;  // events delivered: tells whether any handler ran
     bool advancing_ = false;
     bool restartOnEnable_ = false;
     mutable std::set<std::string, std::less<>> logged_;

@@ -10,8 +10,6 @@
 
 namespace engine {
 namespace {
-int gScreenWidth = Camera::kDefaultScreenWidth;
-int gScreenHeight = Camera::kDefaultScreenHeight;
 
 // Depth used for the perspective divide of a point on the camera plane, where the true depth
 // of 0 would divide by zero.
@@ -31,14 +29,8 @@ Camera* Camera::Main() {
 
 void Camera::SetScreenSize(int width, int height) {
     // A zero-sized screen (a minimised window) keeps one pixel so that ratios stay defined.
-    gScreenWidth = std::max(width, 1);
-    gScreenHeight = std::max(height, 1);
-}
-int Camera::ScreenWidth() {
-    return gScreenWidth;
-}
-int Camera::ScreenHeight() {
-    return gScreenHeight;
+    screenWidth_ = std::max(width, 1);
+    screenHeight_ = std::max(height, 1);
 }
 
 float Camera::Aspect() const {
@@ -80,20 +72,14 @@ CameraView::CameraView(const Camera* camera)
     : taken_(true), hasCamera_(camera != nullptr), camera_(camera), width_(Camera::ScreenWidth()),
       height_(Camera::ScreenHeight()) {
     if (!camera) return;
-    const Transform& t = camera->transform();
-    position_ = t.Position();
-    rotation_ = t.Rotation();
+    poseCount_ = camera->transform().PoseCount();
     fieldOfView_ = camera->fieldOfView;
     nearClipPlane_ = camera->nearClipPlane;
 }
 
-bool CameraView::Same(const Camera* camera) const {
-    if (!taken_ || hasCamera_ != (camera != nullptr) || camera_.Get() != camera) return false;
-    if (width_ != Camera::ScreenWidth() || height_ != Camera::ScreenHeight()) return false;
-    if (!camera) return true;
-    if (!SameBits(fieldOfView_, camera->fieldOfView) || !SameBits(nearClipPlane_, camera->nearClipPlane)) return false;
-    const Transform& t = camera->transform();
-    return SameBits(position_, t.Position()) && SameBits(rotation_, t.Rotation());
+bool CameraView::SameCamera(const Camera& camera) const {
+    return camera_.Get() == &camera && SameBits(fieldOfView_, camera.fieldOfView) &&
+           SameBits(nearClipPlane_, camera.nearClipPlane) && poseCount_ == camera.transform().PoseCount();
 }
 
 }  // namespace engine

@@ -22,8 +22,8 @@ class Camera : public Component {
 
     // The screen every camera draws to; the window front end sets the real size.
     static void SetScreenSize(int width, int height);
-    static int ScreenWidth();
-    static int ScreenHeight();
+    static int ScreenWidth() { return screenWidth_; }
+    static int ScreenHeight() { return screenHeight_; }
     static constexpr int kDefaultScreenWidth = 1920;
     static constexpr int kDefaultScreenHeight = 1080;
 
@@ -42,6 +42,9 @@ class Camera : public Component {
 
   private:
     float TanHalfFov() const;
+
+    static inline int screenWidth_ = kDefaultScreenWidth;
+    static inline int screenHeight_ = kDefaultScreenHeight;
 };
 
 // Everything a camera's projections (WorldToScreenPoint, ScreenPointToRay) read, to tell whether
@@ -54,14 +57,20 @@ class CameraView {
     // No camera is a view of its own (an overlay canvas has none).
     explicit CameraView(const Camera* camera);
     // Whether a view of `camera` taken now would be the same, without taking one.
-    bool Same(const Camera* camera) const;
+    bool Same(const Camera* camera) const {
+        if (!taken_ || hasCamera_ != (camera != nullptr) || width_ != Camera::ScreenWidth() ||
+            height_ != Camera::ScreenHeight())
+            return false;
+        return !camera || SameCamera(*camera);
+    }
 
   private:
+    bool SameCamera(const Camera& camera) const;
+
     bool taken_ = false;
     bool hasCamera_ = false;  // a camera gone since reads apart from none
     Handle<const Camera> camera_;
-    Vector3 position_;
-    Quaternion rotation_;
+    std::uint64_t poseCount_ = 0;  // of the camera's transform
     float fieldOfView_ = 0, nearClipPlane_ = 0;
     int width_ = 0, height_ = 0;
 };

@@ -34,6 +34,7 @@ void Transform::Refresh() const {
         lossyScale_ = localScale_;
     }
     dirty_ = false;
+    ++poseCount_;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {

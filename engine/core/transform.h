@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +47,13 @@ class Transform {
     Vector3 LossyScale() const {
         if (dirty_) Refresh();
         return lossyScale_;
+    }
+    // How many times this transform's world pose has been worked out. The same count means the
+    // same world position, rotation and scale as at the last look, and no local value changed
+    // here or above since: what a cache of something worked out from the pose checks.
+    std::uint64_t PoseCount() const {
+        if (dirty_) Refresh();
+        return poseCount_;
     }
 
     Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
@@ -101,6 +109,7 @@ class Transform {
     mutable Quaternion rotation_;
     mutable Vector3 lossyScale_ = Vector3::One();
     mutable bool dirty_ = true;
+    mutable std::uint64_t poseCount_ = 0;
 };
 
 }  // namespace engine

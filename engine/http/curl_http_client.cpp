@@ -1,5 +1,6 @@
 #include "engine/http/curl_http_client.h"
 
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -56,16 +57,21 @@ HttpResult NetworkErrorResult(std::string message) {
 }  // namespace
 
 struct CurlHttpClient::Worker {
+    // Set by the worker thread once libcurl is loaded, before `ready`; fixed from then on.
     const CurlLibrary* curl = nullptr;
-    HttpConfig config;
     CURLM* multi = nullptr;
+    HttpConfig config;
     std::mutex mutex;
+    std::condition_variable queued;                                // incoming or stopping changed
     std::vector<PendingGet> incoming;                              // guarded by mutex
     bool stopping = false;                                         // guarded by mutex
+    bool ready = false;                                            // guarded by mutex
+    bool failed = false;                                           // guarded by mutex
     std::unordered_map<CURL*, std::unique_ptr<Transfer>> running;  // worker thread only
     std::thread thread;
 
     void Run();
+    bool Load();
     void Start(PendingGet pending);
     void Finish(CURL* easy, CURLcode code);
     bool Configure(Transfer& t);
@@ -161,7 +167,46 @@ void CurlHttpClient::Worker::Finish(CURL* easy, CURLcode code) {
     DeliverHttpResult(std::move(t->pending.request), std::move(t->pending.onDone), std::move(result));
 }
 
+// Waits for the first request (or the end), then loads libcurl: a client nobody asks never
+// loads it, and the thread that makes the client or queues a request never waits for the load.
+bool CurlHttpClient::Worker::Load() {
+    {
+        std::unique_lock lock(mutex);
+        queued.wait(lock, [this] { return stopping || !incoming.empty(); });
+        if (stopping) return false;
+    }
+    const CurlLibrary* library = Curl();  // logged when it cannot be loaded
+    CURLM* transfers = library ? library->multi_init() : nullptr;
+    if (library && !transfers)
+        LogError("HTTP: could not create the transfer engine; every request will fail");
+    std::vector<PendingGet> refused;
+    {
+        std::lock_guard lock(mutex);
+        curl = library;
+        multi = transfers;
+        ready = transfers != nullptr;
+        failed = !ready;
+        if (failed) refused.swap(incoming);
+    }
+    for (auto& pending : refused)
+        DeliverHttpResult(std::move(pending.request), std::move(pending.onDone),
+                          NetworkErrorResult("no transfer engine"));
+    return ready;
+}
+
 void CurlHttpClient::Worker::Run() {
+    if (!Load()) {
+        // Stopped before the first request, or no transfer engine: nothing is running.
+        std::vector<PendingGet> leftover;
+        {
+            std::lock_guard lock(mutex);
+            leftover.swap(incoming);
+        }
+        for (auto& pending : leftover)
+            DeliverHttpResult(std::move(pending.request), std::move(pending.onDone),
+                              NetworkErrorResult("the HTTP client was shut down"));
+        return;
+    }
     for (;;) {
         std::vector<PendingGet> batch;
         {
@@ -199,38 +244,39 @@ void CurlHttpClient::Worker::Run() {
 
 CurlHttpClient::CurlHttpClient(HttpConfig config) : worker_(std::make_unique<Worker>()) {
     worker_->config = std::move(config);
-    worker_->curl = Curl();
-    if (worker_->curl == nullptr) return;  // logged; every request fails as without a network
-    worker_->multi = worker_->curl->multi_init();
-    if (worker_->multi == nullptr) {
-        LogError("HTTP: could not create the transfer engine; every request will fail");
-        return;
-    }
     worker_->thread = std::thread([w = worker_.get()] { w->Run(); });
 }
 
 CurlHttpClient::~CurlHttpClient() {
-    if (worker_->multi == nullptr) return;
+    bool ready = false;
     {
         std::lock_guard lock(worker_->mutex);
         worker_->stopping = true;
+        ready = worker_->ready;
     }
-    worker_->curl->multi_wakeup(worker_->multi);
+    worker_->queued.notify_all();
+    if (ready) worker_->curl->multi_wakeup(worker_->multi);
     worker_->thread.join();
-    worker_->curl->multi_cleanup(worker_->multi);
+    if (worker_->multi) worker_->curl->multi_cleanup(worker_->multi);
 }
 
 std::shared_ptr<HttpRequest> CurlHttpClient::Get(std::string url, HttpCallback onDone) {
     auto request = std::make_shared<HttpRequest>(std::move(url));
-    if (worker_->multi == nullptr) {
-        DeliverHttpResult(request, std::move(onDone), NetworkErrorResult("no transfer engine"));
-        return request;
-    }
+    bool ready = false;
     {
-        std::lock_guard lock(worker_->mutex);
+        std::unique_lock lock(worker_->mutex);
+        if (worker_->failed) {
+            lock.unlock();
+            DeliverHttpResult(request, std::move(onDone), NetworkErrorResult("no transfer engine"));
+            return request;
+        }
         worker_->incoming.push_back({request, std::move(onDone)});
+        ready = worker_->ready;
     }
-    worker_->curl->multi_wakeup(worker_->multi);
+    if (ready)
+        worker_->curl->multi_wakeup(worker_->multi);
+    else
+        worker_->queued.notify_one();  // the worker loads libcurl, then takes it
     return request;
 }
 

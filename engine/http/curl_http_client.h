@@ -27,7 +27,8 @@ struct HttpConfig {
 };
 
 // libcurl's multi interface on one worker thread: Get only queues, the worker runs every
-// transfer at once, and results go back through the main-thread queue.
+// transfer at once, and results go back through the main-thread queue. The worker loads libcurl
+// when the first request comes, so neither making the client nor asking waits for the load.
 class CurlHttpClient : public HttpClient {
   public:
     explicit CurlHttpClient(HttpConfig config = {});

@@ -1,5 +1,6 @@
 #include "engine/http/url_rule.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -39,9 +40,44 @@ bool IsLoopbackIpv4(std::string_view host) {
     return parts == 4;
 }
 
+// Plain http to 127.0.0.1 or localhost, an optional port and a path of only unreserved
+// characters and / ? = & +: an address of this shape names that host however it is read (its
+// authority ends at the first slash), and libcurl's parser takes it as it stands. The game's own
+// server's addresses have it, so judging them needs no libcurl.
+bool IsPlainLoopbackAddress(std::string_view text) {
+    constexpr std::string_view kScheme = "http://";
+    if (!text.starts_with(kScheme)) return false;
+    std::string_view rest = text.substr(kScheme.size());
+    if (rest.starts_with("127.0.0.1"))
+        rest.remove_prefix(9);
+    else if (rest.starts_with("localhost"))
+        rest.remove_prefix(9);
+    else
+        return false;
+    if (rest.starts_with(':')) {
+        rest.remove_prefix(1);
+        const std::size_t digits = std::min(rest.find_first_not_of("0123456789"), rest.size());
+        if (digits == 0 || digits > 5 || rest[0] == '0') return false;
+        if (std::stoi(std::string(rest.substr(0, digits))) > 65535) return false;
+        rest.remove_prefix(digits);
+    }
+    if (rest.empty()) return true;
+    if (rest[0] != '/') return false;
+    for (const char c : rest) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           std::string_view("-._~/?=&+").find(c) != std::string_view::npos;
+        if (!plain) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool IsHttpsOrLoopbackHttp(std::string_view text) {
+    return IsPlainLoopbackAddress(text) || IsHttpsOrLoopbackHttpAsCurlReadsIt(text);
+}
+
+bool IsHttpsOrLoopbackHttpAsCurlReadsIt(std::string_view text) {
     if (text.empty() || text.find('\0') != std::string_view::npos) return false;
     const CurlLibrary* curl = Curl();
     if (!curl) return false;  // an address that cannot be read is refused

@@ -30,7 +30,9 @@ float MoveTowards(float current, float target, float maxDelta) {
 }
 
 float DeltaAngle(float current, float target) {
-    float d = std::fmod(target - current, 360.0f);
+    // fmod gives back a difference already under a turn as it is, so only others pay for it.
+    float d = target - current;
+    if (!(d > -360.0f && d < 360.0f)) d = std::fmod(d, 360.0f);
     if (d < 0) d += 360.0f;
     if (d > 180.0f) d -= 360.0f;
     return d;

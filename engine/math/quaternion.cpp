@@ -1,6 +1,8 @@
 #include "engine/math/quaternion.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <numbers>
 
@@ -10,17 +12,30 @@ constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 
 float Wrap360(float deg) {
-    float r = std::fmod(deg, 360.0f);
+    // fmod gives back an angle already under a turn as it is: only others pay for the call.
+    float r = deg > -360.0f && deg < 360.0f ? deg : std::fmod(deg, 360.0f);
     if (r < 0) r += 360.0f;
     if (r >= 360.0f) r = 0;
     return r;
 }
 }  // namespace
 
+namespace {
+// AngleAxis about an axis already of unit length (normalising it gives it back bit for bit). A
+// turn by +0 is {+0, +0, +0, 1} exactly, as sin(+0) and cos(+0) give, without calling them: most
+// turns are about one axis.
+Quaternion TurnAboutUnitAxis(float deg, Vector3 n) {
+    if (std::bit_cast<std::uint32_t>(deg) == 0) return {0, 0, 0, 1};
+    float half = deg * kDegToRad * 0.5f;
+    float s = std::sin(half);
+    return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+}
+}  // namespace
+
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
-    Quaternion qx = AngleAxis(xDeg, Vector3::Right());
-    Quaternion qy = AngleAxis(yDeg, Vector3::Up());
-    Quaternion qz = AngleAxis(zDeg, Vector3::Forward());
+    Quaternion qx = TurnAboutUnitAxis(xDeg, Vector3::Right());
+    Quaternion qy = TurnAboutUnitAxis(yDeg, Vector3::Up());
+    Quaternion qz = TurnAboutUnitAxis(zDeg, Vector3::Forward());
     return qy * qx * qz;
 }
 
@@ -86,9 +101,12 @@ Vector3 Quaternion::EulerAngles() const {
         ey = std::atan2(2.0f * (w * y - x * z), 1.0f - 2.0f * (y * y + z * z)) * kRadToDeg;
         ez = 0;
     } else {
-        ex = std::asin(sinX) * kRadToDeg;
+        // asin(±0) is ±0 and atan2(±0, x > 0) is ±0: a turn about y alone (most of them) calls
+        // neither for its other two angles.
+        ex = (sinX == 0 ? sinX : std::asin(sinX)) * kRadToDeg;
         ey = std::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y)) * kRadToDeg;
-        ez = std::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z)) * kRadToDeg;
+        const float zy = 2.0f * (x * y + w * z), zx = 1.0f - 2.0f * (x * x + z * z);
+        ez = (zy == 0 && zx > 0 ? zy : std::atan2(zy, zx)) * kRadToDeg;
     }
     return {Wrap360(ex), Wrap360(ey), Wrap360(ez)};
 }

@@ -36,8 +36,13 @@ Vector3 Walk(Vector3 from, const std::vector<Vector3>& corners, float distance) 
 
 }  // namespace
 
+const Navigation& NavAgent::Nav() const {
+    if (!nav_) nav_ = &Navigation::Of(object().world());
+    return *nav_;
+}
+
 bool NavAgent::SetDestination(Vector3 target) {
-    destination_ = Navigation::Of(object().world()).Planner().NearestWalkable(target);
+    destination_ = Nav().Planner().NearestWalkable(target);
     hasPath_ = true;
     return true;
 }
@@ -50,12 +55,12 @@ void NavAgent::ResetPath() {
 float NavAgent::RemainingDistance() const {
     if (!hasPath_) return 0;
     Vector3 at = transform().Position();
-    if (!Navigation::Of(object().world()).Planner().FindPath(at, destination_, remaining_)) return 0;
+    if (!Nav().Planner().FindPath(at, destination_, remaining_)) return 0;
     return PathLength(at, remaining_);
 }
 
 bool NavAgent::Warp(Vector3 position) {
-    transform().SetPosition(Navigation::Of(object().world()).Planner().NearestWalkable(position));
+    transform().SetPosition(Nav().Planner().NearestWalkable(position));
     ResetPath();
     return true;
 }
@@ -65,7 +70,7 @@ void NavAgent::OnDisable() {
 }
 
 void NavAgent::OnFrame() {
-    const NavPlanner& planner = Navigation::Of(object().world()).Planner();
+    const NavPlanner& planner = Nav().Planner();
     Transform& t = transform();
     Vector3 at = t.Position();
     if (Vector3 held = planner.NearestWalkable(at); held != at) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/math/vector3.h"
+#include "engine/nav/navigation.h"
 
 namespace engine {
 
@@ -39,6 +40,11 @@ class NavAgent : public Behaviour {
     void OnDisable() override;
 
   private:
+    // The world's navigation, found on first use: a world's services outlive its objects, and a
+    // component stays in the world it was made in.
+    const Navigation& Nav() const;
+
+    mutable const Navigation* nav_ = nullptr;
     Vector3 destination_;
     bool hasPath_ = false;
     Vector3 velocity_;

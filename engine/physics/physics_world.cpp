@@ -24,6 +24,8 @@ namespace {
 constexpr std::size_t kSweepFrom = 32;
 // With more bodies new to a step than this, its order is sorted afresh instead of by insertion.
 constexpr std::size_t kInsertAtMost = 16;
+// How far a body may move (its bounds grow) before the pairs kept for it are looked for again.
+constexpr float kMargin = 1.0f;
 constexpr std::uint32_t kGone = std::numeric_limits<std::uint32_t>::max();
 
 }  // namespace
@@ -152,29 +154,72 @@ void PhysicsWorld::FindOverlaps() {
             }
         return;
     }
-    const std::size_t kept = SweepCandidates();
-    Pair* out = candidates_.data();
-    // The exact test (its result does not depend on the order pairs are tested in), then into
-    // body order. The candidate buffer keeps its size.
-    const WorldShape* const* shapes = shapes_.data();
+    if (!KeptPairsHold()) {
+        // Pairs are kept for bounds grown by a margin, until a body leaves its grown bounds.
+        grown_.resize(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            Proxy& g = grown_[i];
+            const Proxy& p = proxies_[i];
+            for (int a = 0; a < 3; ++a) {
+                g.min[a] = p.min[a] - kMargin;
+                g.max[a] = p.max[a] + kMargin;
+            }
+            g.min[3] = g.max[3] = 0;
+        }
+        keptSerials_.assign(serials_.begin(), serials_.end());
+        keptOwners_.assign(owners_.begin(), owners_.end());
+        const std::size_t found = SweepCandidates();
+        // Into body order: two stable counting passes, by the second body and then the first.
+        bySecond_.resize(found);
+        keptPairs_.resize(found);
+        auto pass = [this, n, found](const Pair* from, Pair* to, auto key) {
+            pairStart_.assign(n + 1, 0);
+            std::size_t* start = pairStart_.data();
+            for (std::size_t k = 0; k < found; ++k) ++start[key(from[k]) + 1];
+            for (std::size_t i = 0; i < n; ++i) start[i + 1] += start[i];
+            for (std::size_t k = 0; k < found; ++k) to[start[key(from[k])]++] = from[k];
+        };
+        pass(candidates_.data(), bySecond_.data(), [](const Pair& p) { return p.second; });
+        pass(bySecond_.data(), keptPairs_.data(), [](const Pair& p) { return p.first; });
+        keptValid_ = true;
+    }
+    // The kept pairs hold every pair whose bounds meet now: its bounds lie within the grown
+    // ones. They are in body order, and so are the pairs found.
+    // First those whose bounds meet, then the exact test, each kept or dropped without a
+    // branch (which pairs pass is unpredictable).
+    overlaps_.resize(keptPairs_.size());
+    Pair* out = overlaps_.data();
+    std::size_t meeting = 0;
+    for (const Pair& p : keptPairs_) {
+        out[meeting] = p;
+        meeting += BoundsMeet(proxies_[p.first], proxies_[p.second]);
+    }
     std::size_t touching = 0;
-    for (std::size_t k = 0; k < kept; ++k) {
+    for (std::size_t k = 0; k < meeting; ++k) {
         const Pair p = out[k];
         out[touching] = p;
-        touching += Overlaps(*shapes[p.first], *shapes[p.second]);
+        touching += Overlaps(*shapes_[p.first], *shapes_[p.second]);
     }
-    // Two stable counting passes, by the second body and then by the first.
-    bySecond_.resize(touching);
     overlaps_.resize(touching);
-    auto pass = [this, n, touching](const Pair* from, Pair* to, auto key) {
-        pairStart_.assign(n + 1, 0);
-        std::size_t* start = pairStart_.data();
-        for (std::size_t k = 0; k < touching; ++k) ++start[key(from[k]) + 1];
-        for (std::size_t i = 0; i < n; ++i) start[i + 1] += start[i];
-        for (std::size_t k = 0; k < touching; ++k) to[start[key(from[k])]++] = from[k];
-    };
-    pass(out, bySecond_.data(), [](const Pair& p) { return p.second; });
-    pass(bySecond_.data(), overlaps_.data(), [](const Pair& p) { return p.first; });
+}
+
+// Whether last step's kept pairs still hold every pair that may touch: the same bodies, with
+// the same objects and trigger flags, each within its grown bounds.
+bool PhysicsWorld::KeptPairsHold() const {
+    if (!keptValid_ || serials_ != keptSerials_ || owners_ != keptOwners_) return false;
+    bool inside = true;
+    for (std::size_t i = 0; i < proxies_.size(); ++i) {
+        const Proxy& p = proxies_[i];
+        const Proxy& g = grown_[i];
+#if defined(__SSE2__)
+        const __m128 within = _mm_and_ps(_mm_cmple_ps(_mm_loadu_ps(g.min), _mm_loadu_ps(p.min)),
+                                         _mm_cmple_ps(_mm_loadu_ps(p.max), _mm_loadu_ps(g.max)));
+        inside &= _mm_movemask_ps(within) == 0xF;
+#else
+        for (int a = 0; a < 3; ++a) inside &= (g.min[a] <= p.min[a]) & (p.max[a] <= g.max[a]);
+#endif
+    }
+    return inside;
 }
 
 // The sweep's order: this step's bodies by their bounds' low end along the axis. It starts
@@ -207,7 +252,7 @@ void PhysicsWorld::SortSweepOrder(int axis) {
     }
     sweepAxis_ = axis;
     sweptSerials_.swap(serials_);
-    const Proxy* proxies = proxies_.data();
+    const Proxy* proxies = grown_.data();
     auto low = [proxies, axis](std::uint32_t i) { return proxies[i].min[axis]; };
     if (!fresh) {
         // Bodies that all jumped far (a new wave placed at once) would make this quadratic:
@@ -241,10 +286,10 @@ void PhysicsWorld::SortSweepOrder(int axis) {
 // index first) whose bounds meet, with at least one trigger, on different objects (one
 // object's volumes never touch each other), and returns how many.
 std::size_t PhysicsWorld::SweepCandidates() {
-    const std::size_t n = proxies_.size();
+    const std::size_t n = grown_.size();
     float lowest[3], highest[3];
-    for (int a = 0; a < 3; ++a) lowest[a] = highest[a] = proxies_[0].min[a];
-    for (const Proxy& p : proxies_)
+    for (int a = 0; a < 3; ++a) lowest[a] = highest[a] = grown_[0].min[a];
+    for (const Proxy& p : grown_)
         for (int a = 0; a < 3; ++a) {
             lowest[a] = std::min(lowest[a], p.min[a]);
             highest[a] = std::max(highest[a], p.min[a]);
@@ -265,7 +310,7 @@ std::size_t PhysicsWorld::SweepCandidates() {
     const std::uintptr_t* owners = owners_.data();
     for (std::size_t p = 0; p < n; ++p) {
         const std::uint32_t i = order[p];
-        const Proxy& b = proxies_[i];
+        const Proxy& b = grown_[i];
         Lanes& g = lanes_[p / 4];
         for (std::size_t a = 0; a < 3; ++a) {
             g.lo[a][p % 4] = b.min[a];
@@ -293,7 +338,7 @@ std::size_t PhysicsWorld::SweepCandidates() {
     std::size_t kept = 0;
     for (std::size_t p = 0; p + 1 < n; ++p) {
         const std::uint32_t i = order[p];
-        const Proxy& A = proxies_[i];
+        const Proxy& A = grown_[i];
         const float reach = A.max[axis];
         const Lanes& self = lanes[p / 4];
         const std::uint32_t objectLow = self.objectLow[p % 4], objectHigh = self.objectHigh[p % 4];
@@ -394,10 +439,12 @@ void PhysicsWorld::Step() {
     TakeSnapshot();
     FindOverlaps();
 
-    current_.clear();
-    for (auto [i, j] : overlaps_)
-        current_.push_back(
-            Contact{bodies_[i].serial, bodies_[j].serial, bodies_[i].activation, bodies_[j].activation});
+    current_.resize(overlaps_.size());
+    for (std::size_t k = 0; k < overlaps_.size(); ++k) {
+        const Body& a = bodies_[overlaps_[k].first];
+        const Body& b = bodies_[overlaps_[k].second];
+        current_[k] = Contact{a.serial, b.serial, a.activation, b.activation};
+    }
 
     // Both lists are sorted: walk them together. A held contact whose colliders are both still
     // here (same activation) but apart is an exit; one that lost a collider just ends.

@@ -125,6 +125,7 @@ class PhysicsWorld {
     // Whether two bounds meet (touching counts), in all three axes.
     static bool BoundsMeet(const Proxy& a, const Proxy& b);
     void FindOverlaps();
+    bool KeptPairsHold() const;
     void SortSweepOrder(int axis);
     std::size_t SweepCandidates();
     const Body* FindBody(std::uint64_t serial, std::uint32_t activation) const;
@@ -162,6 +163,13 @@ class PhysicsWorld {
     std::vector<std::size_t> pairStart_;
     using Pair = std::pair<std::uint32_t, std::uint32_t>;  // body indices, first < second
     std::vector<Pair> candidates_, bySecond_, overlaps_;
+    // The pairs (in body order) whose bounds grown by a margin meet, found by the last sweep,
+    // and what they were found for: the bodies, their owner words and grown bounds.
+    std::vector<Pair> keptPairs_;
+    std::vector<std::uint64_t> keptSerials_;
+    std::vector<std::uintptr_t> keptOwners_;
+    std::vector<Proxy> grown_;
+    bool keptValid_ = false;
     std::vector<Contact> current_;
     std::vector<Message> exits_, enters_;
 };

@@ -73,32 +73,33 @@ void CanvasPointCache::NoteCanvas() {
     canvas_.pivot = rect ? rect->Pivot() : Vector2{};
 }
 
+// For the rect the cache last answered for (checked by the caller).
 bool CanvasPointCache::ChainSame(const RectTransform& rect) const {
-    std::size_t i = 0;
-    for (const Transform* t = &rect.transform(); t; t = t->Parent(), ++i) {
-        if (i == chain_.size()) return false;
-        const Link& link = chain_[i];
-        const Object& o = t->object();
-        if (link.object.Get() != &o || !link.components.Same(o) || !SameBits(link.position, t->LocalPosition()) ||
-            !SameBits(link.rotation, t->LocalRotation()) || !SameBits(link.scale, t->LocalScale()))
-            return false;
-    }
-    return i == chain_.size();
+    const Transform& start = rect.transform();
+    if (start.PoseCount() != rectPose_) return false;
+    const Link* link = chain_.data();
+    for (const Transform* t = &start; t; t = t->Parent(), ++link)
+        if (!link->Same(t->object())) return false;
+    return true;
 }
 
 void CanvasPointCache::NoteChain(const RectTransform& rect) {
     chain_.clear();
-    for (const Transform* t = &rect.transform(); t; t = t->Parent()) {
-        Link& link = chain_.emplace_back();
-        link.object = Handle<Object>(&t->object());
-        link.components.Note(t->object());
-        link.position = t->LocalPosition();
-        link.rotation = t->LocalRotation();
-        link.scale = t->LocalScale();
-    }
+    for (const Transform* t = &rect.transform(); t; t = t->Parent()) chain_.emplace_back().Note(t->object());
+    rectPose_ = rect.transform().PoseCount();
+}
+
+bool CanvasPointCache::Unchanged(const RectTransform& rect, Vector2 screenPoint, const Camera* camera) const {
+    if (!answered_ || rect_.Get() != &rect || !SameBits(screenPoint, screenPoint_) || !view_.Same(camera) ||
+        !ChainSame(rect))
+        return false;
+    const Canvas* root = root_.Get();
+    return (!root || !root->DestroyRequested()) && canvas_.Same(root, rootRect_.Get());
 }
 
 std::optional<Vector2> CanvasPointCache::Convert(RectTransform& rect, Vector2 screenPoint, const Camera* camera) {
+    // Nothing changed (what a rect asked every frame finds): all the checks below would pass.
+    if (Unchanged(rect, screenPoint, camera)) return answer_;
     // The root canvas found last stands while no object from the rect up changed its components
     // (a canvas marked for destruction no longer counts).
     const bool chain = rect_ == &rect && ChainSame(rect) && (!root_.Get() || !root_->DestroyRequested());

@@ -38,14 +38,10 @@ class CanvasPointCache {
     std::optional<Vector2> Convert(RectTransform& rect, Vector2 screenPoint, const Camera* camera);
 
   private:
-    // One object from the rect up to the top of its tree, as the last answer found it.
-    struct Link {
-        Handle<Object> object;
-        ComponentsSeen components;
-        Vector3 position;
-        Quaternion rotation;
-        Vector3 scale;
-    };
+    // The component list of each object from the rect up to the top of its tree, as the last
+    // answer found them. While the rect lives and keeps its pose count, none of them moved, was
+    // hung elsewhere or went (an object goes with its children), so they are the same objects.
+    using Link = ComponentsSeen;
     // What a refresh of the root canvas reads (its rectangle's size and pivot it also writes).
     struct CanvasSeen {
         bool present = false;
@@ -58,11 +54,13 @@ class CanvasPointCache {
     };
 
     bool ChainSame(const RectTransform& rect) const;
+    bool Unchanged(const RectTransform& rect, Vector2 screenPoint, const Camera* camera) const;
     void NoteChain(const RectTransform& rect);
     void NoteCanvas();
 
     Handle<RectTransform> rect_;
     std::vector<Link> chain_;
+    std::uint64_t rectPose_ = 0;
     Handle<Canvas> root_;
     Handle<RectTransform> rootRect_;
     CanvasSeen canvas_;

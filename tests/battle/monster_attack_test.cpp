@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/math/same_bits.h"
+
 #include "battle/gun.h"
 #include "battle/monster_hp_bar.h"
 #include "engine/camera/camera.h"
@@ -88,6 +92,58 @@ TEST_F(EnemyMoves, ChaseOnlyHeadsForTheNearestPlayerAndNeverHits) {
     EXPECT_LT(chaser->transform().Position().x, -1.5f);
     EXPECT_TRUE(near->hits.empty()) << "the chaser never hits; the attacker keeps to the first listed";
     EXPECT_FALSE(far->hits.empty());
+}
+
+// A turn answered from the memo is the turn worked out afresh, bit for bit, through every kind of
+// change between steps: a twin unit turned with no memo takes the same inputs each step.
+TEST_F(EnemyMoves, TurnsFromTheMemoMatchTurnsWorkedOutAfresh) {
+    engine::Object* kept = world.CreateObject("Kept");
+    engine::Object* fresh = world.CreateObject("Fresh");
+    engine::Object* parent = world.CreateObject("Parent");
+    TurnMemo memo;
+    float keptVelocity = 0, freshVelocity = 0;
+    engine::Vector3 target{3, 0, 4};
+    float smooth = 0.1f, dt = 1.0f / 60;
+    auto both = [&](const std::function<void(engine::Object&, float&)>& change) {
+        change(*kept, keptVelocity);
+        change(*fresh, freshVelocity);
+    };
+    struct Change {
+        const char* what;
+        std::function<void(engine::Object&, float&)> apply;
+    };
+    const Change changes[] = {
+        {"nothing", [](engine::Object&, float&) {}},
+        {"the target moves", [&](engine::Object&, float&) { target = {-2, 0, 5}; }},
+        {"the unit moves", [](engine::Object& o, float&) { o.transform().SetPosition({1, 0, -1}); }},
+        {"the unit is turned", [](engine::Object& o, float&) { o.transform().SetEulerAngles({0, 200, 0}); }},
+        {"the unit is turned to -0", [](engine::Object& o, float&) { o.transform().SetRotation({0, -0.0f, 0, 1}); }},
+        {"the velocity is reset", [](engine::Object&, float& v) { v = 0; }},
+        {"the velocity is -0", [](engine::Object&, float& v) { v = -0.0f; }},
+        {"the step changes", [&](engine::Object&, float&) { dt = 1.0f / 30; }},
+        {"the smoothing changes", [&](engine::Object&, float&) { smooth = 0.3f; }},
+        {"a turned parent", [&](engine::Object& o, float&) {
+             if (&o == kept) {
+                 parent->transform().SetEulerAngles({0, 45, 0});
+                 o.transform().SetParent(&parent->transform());
+             } else {
+                 o.transform().SetParent(&parent->transform());
+             }
+         }},
+        {"the parent turns", [&](engine::Object& o, float&) {
+             if (&o == kept) parent->transform().SetEulerAngles({0, 90, 0});
+         }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        both(c.apply);
+        for (int step = 0; step < 200; ++step) {
+            TurnToward(kept->transform(), target, keptVelocity, smooth, dt, memo);
+            TurnToward(fresh->transform(), target, freshVelocity, smooth, dt);
+            ASSERT_TRUE(engine::SameBits(kept->transform().Rotation(), fresh->transform().Rotation())) << step;
+            ASSERT_TRUE(engine::SameBits(keptVelocity, freshVelocity)) << step;
+        }
+    }
 }
 
 TEST_F(EnemyMoves, DeadUnitsAndEmptyEntriesDoNothing) {

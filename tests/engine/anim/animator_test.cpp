@@ -131,6 +131,33 @@ TEST_F(AnimatorTest, BoolsAndTriggersChooseTheState) {
     EXPECT_NE(animator->CurrentStateName(), "Dead");
 }
 
+// Run leaves on a condition only, with no exit time: the check after the clip's advance still
+// sees a parameter that an event handler set during it, in the same step.
+TEST_F(AnimatorTest, TheCheckAfterTheAdvanceSeesWhatAHandlerSet) {
+    listener->onEvent = [&](const std::string& what) {
+        if (what == "WalkSound1") animator->SetBool("IsRun", false);
+    };
+    animator->SetBool("IsRun", true);
+    animator->Advance(0.1f);
+    ASSERT_EQ(animator->CurrentStateName(), "Run");
+    animator->Advance(0.05f);  // no event reached: nothing changes
+    EXPECT_EQ(animator->CurrentStateName(), "Run");
+    animator->Advance(0.1f);  // the footstep at 0.2 turns the run off
+    EXPECT_EQ(animator->CurrentStateName(), "Idle");
+
+    // A clip with no events that reaches its exit time hands over in that same step.
+    auto c = std::make_shared<AnimatorController>();
+    c->AddState("Idle", 1, true);
+    c->AddState("Flash", 0.5f);
+    c->AddTransition("Flash", "Idle").AtExitTime(1);
+    animator->SetController(c);
+    animator->Play("Flash");
+    animator->Advance(0.4f);
+    EXPECT_EQ(animator->CurrentStateName(), "Flash");
+    animator->Advance(0.2f);
+    EXPECT_EQ(animator->CurrentStateName(), "Idle");
+}
+
 TEST_F(AnimatorTest, IntAndFloatConditionsCompareWithTheirThresholds) {
     struct Case {
         ConditionMode mode;

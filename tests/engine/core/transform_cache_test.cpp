@@ -109,6 +109,14 @@ TEST_F(TransformCache, EveryChangeReachesTheKeptPoseOfEveryDescendant) {
              T(root).SetPosition(T(root).Position());
              T(a1).SetRotation(T(a1).Rotation());
          }},
+        {"local values written back unchanged",
+         [&] {
+             for (Object* o : all) {
+                 T(o).SetLocalPosition(T(o).LocalPosition());
+                 T(o).SetLocalRotation(T(o).LocalRotation());
+                 T(o).SetLocalScale(T(o).LocalScale());
+             }
+         }},
         {"a zero written as minus zero",
          [&] {
              T(root).SetPosition({0, 1, 2});
@@ -141,7 +149,27 @@ TEST_F(TransformCache, EveryChangeReachesTheKeptPoseOfEveryDescendant) {
     };
     for (Object* o : all) ExpectPlainPose(T(o), "before any change");
     for (const auto& [what, change] : changes) {
+        // The pose count: a transform that kept its count kept its world pose, and values written
+        // back unchanged move no count.
+        struct Before {
+            Object* o;
+            std::uint64_t count;
+            std::array<std::uint32_t, 3> position, scale;
+            Quaternion rotation;
+        };
+        std::vector<Before> before;
+        for (Object* o : all)
+            before.push_back({o, T(o).PoseCount(), Bits(T(o).Position()), Bits(T(o).LossyScale()), T(o).Rotation()});
         change();
+        for (const Before& b : before) {
+            SCOPED_TRACE(what + ": " + std::string(b.o->Name()));
+            EXPECT_EQ(T(b.o).PoseCount(), T(b.o).PoseCount());  // asking moves nothing
+            if (what == "local values written back unchanged") EXPECT_EQ(T(b.o).PoseCount(), b.count);
+            if (T(b.o).PoseCount() != b.count) continue;
+            EXPECT_EQ(Bits(T(b.o).Position()), b.position);
+            EXPECT_EQ(Bits(T(b.o).LossyScale()), b.scale);
+            EXPECT_TRUE(SameBits(T(b.o).Rotation(), b.rotation));
+        }
         ExpectPlainPose(T(all.back()), what + ", deepest first");
         ExpectPlainPose(T(a2), what + ", deepest first");
         for (Object* o : all) ExpectPlainPose(T(o), what);

@@ -167,6 +167,49 @@ TEST(BroadPhase, TheSweepFindsEveryPairThroughEachKindOfChange) {
     EXPECT_TRUE(physics.InContact(*a, *b));  // touching counts
 }
 
+// Between sweeps the step keeps the pairs whose bounds, grown by a margin, meet. Bodies that
+// drift a little at a time (staying within the margin for several steps, then leaving it), a
+// trigger flag switched on or off, a still volume that grows or shrinks, a body switched off
+// and on again: each must give exactly the pairs testing every pair gives, at every step.
+TEST(BroadPhase, KeptPairsFollowDriftsTriggerFlagsAndGrowth) {
+    World world;
+    auto& physics = PhysicsWorld::Of(world);
+    std::vector<Collider*> all;
+    std::vector<SphereCollider*> balls;
+    std::vector<Vector3> drift;
+    for (int i = 0; i < 60; ++i) {
+        Object* o = world.CreateObject("c" + std::to_string(i));
+        o->transform().SetPosition({Fraction(i * 0.6180339887) * 20, 0, Fraction(i * 0.7548776662) * 20});
+        auto* c = o->AddComponent<SphereCollider>();
+        c->radius = 0.5f + Fraction(i * 0.4142135624) * 1.5f;
+        c->isTrigger = i % 3 == 0;
+        all.push_back(c);
+        balls.push_back(c);
+        const float speed = 0.02f + Fraction(i * 0.5698402910) * 0.3f;  // a few steps to leave the margin
+        drift.push_back(Vector3{Fraction(i * 0.1234567) - 0.5f, 0, Fraction(i * 0.7654321) - 0.5f} * speed);
+    }
+    balls[12]->SetEnabled(false);
+    for (int step = 0; step < 90; ++step) {
+        for (std::size_t k = 0; k < balls.size(); ++k)
+            balls[k]->transform().SetPosition(balls[k]->transform().Position() + drift[k]);
+        // Up to step 40 only the drifts; then each other change now and then.
+        if (step >= 40 && step % 10 == 3)
+            for (std::size_t k = static_cast<std::size_t>(step) % 7; k < balls.size(); k += 7)
+                balls[k]->isTrigger = !balls[k]->isTrigger;
+        if (step >= 40 && step % 10 == 6) {
+            balls[5]->radius += 0.3f;  // within the margin, then past it
+            balls[8]->radius = std::max(0.1f, balls[8]->radius - 0.4f);
+        }
+        if (step >= 40 && step % 10 == 9) {  // as many bodies as before, but not the same
+            balls[11]->SetEnabled(!balls[11]->Enabled());
+            balls[12]->SetEnabled(!balls[12]->Enabled());
+        }
+        world.Frame(Clock::kFixedStep);
+        testing::ExpectContactsOfEveryPair(physics, all, "step " + std::to_string(step));
+        if (HasFatalFailure()) return;
+    }
+}
+
 // Bounds that only touch meet, wherever the second body falls among the groups the sweep
 // tests together: a chain of balls, each touching the next.
 TEST(BroadPhase, TouchingBoundsMeetWhereverTheyFallInTheSweep) {
