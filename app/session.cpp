@@ -10,7 +10,6 @@
 #include "engine/camera/camera.h"
 #include "engine/core/world.h"
 #include "engine/device/device.h"
-#include "engine/http/curl_library.h"
 #include "engine/log.h"
 #include "engine/physics/layers.h"
 #include "engine/platform/data_dir.h"
@@ -79,11 +78,11 @@ void Session::BeginLocalServer() {
     }
     std::promise<ServerStart> started;
     serverStart_ = started.get_future();
-    // The settings are read above, on the calling thread. libcurl only once the server runs.
+    // The settings are read above, on the calling thread. libcurl is not loaded ahead: the
+    // requests to this server do without it, and the HTTP client loads it for any other address.
     networkStart_ =
         std::async(std::launch::async, [config = std::move(config), started = std::move(started)]() mutable {
             started.set_value(config ? StartServer(*config) : ServerStart{});
-            engine::Curl();
         });
 }
 

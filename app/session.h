@@ -38,15 +38,14 @@ class Session {
     // Offline play: when the setting "web.serverBase" is empty, starts the game's web server in
     // this process on a loopback port and points the game's web addresses at it, so its date is
     // this machine's clock. Call before the first scene loads. False (logged) when it cannot
-    // start; the game then runs as without a network. Also starts loading libcurl.
+    // start; the game then runs as without a network.
     bool StartLocalServer() {
         BeginLocalServer();
         return FinishLocalServer();
     }
     // StartLocalServer in two steps, so that the caller reads its tables meanwhile: Begin loads
-    // the server's module and starts the server on a thread of its own, then loads libcurl there
-    // (the game asks the server for the date in its first frame); Finish waits for the server, not
-    // for libcurl, and points the addresses at it. Those loads are most of a short run's start-up:
+    // the server's module and starts the server on a thread of its own; Finish waits for it and
+    // points the addresses at it. That load is most of a short run's start-up:
     // Begin as early as possible (while a library loads, another thread only waits when it creates
     // a thread or sets up its thread-local state). A session that begins and never finishes stops
     // the server when it ends.
@@ -66,8 +65,8 @@ class Session {
     };
     static ServerStart StartServer(const services::GameWebServerConfig& config);
 
-    // The server's module, its start and libcurl's load (see BeginLocalServer), most of a short
-    // run's start-up; waited for when the session ends.
+    // The server's module and its start (see BeginLocalServer), most of a short run's start-up;
+    // waited for when the session ends.
     std::future<void> networkStart_;
     std::future<ServerStart> serverStart_;
     std::optional<engine::DataDirLock> dataDirLock_;

@@ -52,6 +52,9 @@ struct Animator::Compiled {
     std::map<std::string, int, std::less<>> stateIndex;
     std::vector<Transition> fromAny;
     std::vector<std::vector<Transition>> fromState;
+    // Per state, in the order they are judged: the transitions from any state that lead
+    // elsewhere, then the state's own.
+    std::vector<std::vector<const Transition*>> candidates;
     int defaultState = -1;
 
     int StateIndex(std::string_view n) const {
@@ -133,6 +136,12 @@ struct Animator::Compiled {
         };
         for (std::size_t s = 0; s < c->states.size(); ++s)
             c->states[s].exitTimed = timed(c->fromAny) || timed(c->fromState[s]);
+        c->candidates.resize(c->states.size());
+        for (std::size_t s = 0; s < c->states.size(); ++s) {
+            for (const Transition& t : c->fromAny)
+                if (t.to != static_cast<int>(s)) c->candidates[s].push_back(&t);
+            for (const Transition& t : c->fromState[s]) c->candidates[s].push_back(&t);
+        }
         return c;
     }
 
@@ -287,7 +296,7 @@ bool Animator::TryTransition() {
     auto holds = [&](const Compiled::Transition& t) {
         for (const auto& c : t.conditions) {
             const Value& v = values_[c.param];
-            double number = c.isInt ? static_cast<double>(v.i) : static_cast<double>(v.f);
+            auto number = [&] { return c.isInt ? static_cast<double>(v.i) : static_cast<double>(v.f); };
             bool ok = false;
             switch (c.mode) {
                 case ConditionMode::If:
@@ -297,16 +306,16 @@ bool Animator::TryTransition() {
                     ok = !v.b;
                     break;
                 case ConditionMode::Greater:
-                    ok = number > c.threshold;
+                    ok = number() > c.threshold;
                     break;
                 case ConditionMode::Less:
-                    ok = number < c.threshold;
+                    ok = number() < c.threshold;
                     break;
                 case ConditionMode::Equals:
-                    ok = number == c.threshold;
+                    ok = number() == c.threshold;
                     break;
                 case ConditionMode::NotEqual:
-                    ok = number != c.threshold;
+                    ok = number() != c.threshold;
                     break;
             }
             if (!ok) return false;
@@ -319,17 +328,11 @@ bool Animator::TryTransition() {
         return !(normalized < t.exitTime);
     };
     const Compiled::Transition* chosen = nullptr;
-    for (const auto& t : keep->fromAny)
-        if (t.to != state_ && holds(t)) {
-            chosen = &t;
+    for (const Compiled::Transition* t : keep->candidates[state_])
+        if (holds(*t)) {
+            chosen = t;
             break;
         }
-    if (!chosen)
-        for (const auto& t : keep->fromState[state_])
-            if (holds(t)) {
-                chosen = &t;
-                break;
-            }
     if (!chosen) return false;
     auto held = compiled_;
     for (const auto& c : chosen->conditions)
@@ -374,7 +377,9 @@ void Animator::AdvanceClip(double seconds) {
     for (int loops = 0; epoch_ == epoch; ++loops) {
         double cycleStart = static_cast<double>(cycle_) * s.length;
         if (end < cycleStart + s.length) {
-            DeliverUpTo(end - cycleStart, epoch);
+            // Most steps of a looping clip reach no event: the call is left out then.
+            const double at = end - cycleStart;
+            if (nextEvent_ < s.events.size() && s.events[nextEvent_].time <= at) DeliverUpTo(at, epoch);
             return;
         }
         DeliverUpTo(s.length, epoch);

@@ -1,5 +1,9 @@
 #include "engine/http/curl_http_client.h"
 
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -8,6 +12,7 @@
 #include <vector>
 
 #include "engine/http/curl_library.h"
+#include "engine/http/loopback_http.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -22,6 +27,16 @@ long ToCurlMillis(std::chrono::milliseconds ms) {
 struct PendingGet {
     std::shared_ptr<HttpRequest> request;
     HttpCallback onDone;
+    // Where to go when not the request's own address (a redirect taken over from a loopback
+    // request), and how many redirects led there.
+    std::string url;
+    int redirects = 0;
+};
+
+// A loopback request's thread; `done` once it has handed its request on.
+struct LoopbackThread {
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> done;
 };
 
 // One running transfer; its address is the easy handle's private pointer.
@@ -69,6 +84,13 @@ struct CurlHttpClient::Worker {
     bool failed = false;                                           // guarded by mutex
     std::unordered_map<CURL*, std::unique_ptr<Transfer>> running;  // worker thread only
     std::thread thread;
+    // Plain http to this machine goes on threads of its own, without libcurl (see loopback_http.h).
+    int stopFd = -1;                       // readable once the client is shutting down
+    std::vector<LoopbackThread> loopback;  // guarded by mutex
+
+    void Enqueue(PendingGet pending);
+    void StartLoopback(PendingGet pending);
+    void RunLoopback(PendingGet pending);
 
     void Run();
     bool Load();
@@ -84,7 +106,8 @@ bool CurlHttpClient::Worker::Configure(Transfer& t) {
         ok = ok && curl->easy_setopt(e, option, value) == CURLE_OK;
     };
     t.maxBodyBytes = config.maxBodyBytes;
-    set(CURLOPT_URL, t.pending.request->Url().c_str());
+    t.redirects = t.pending.redirects;
+    set(CURLOPT_URL, (t.pending.url.empty() ? t.pending.request->Url() : t.pending.url).c_str());
     set(CURLOPT_PRIVATE, static_cast<void*>(&t));
     set(CURLOPT_WRITEFUNCTION, &AppendBody);
     set(CURLOPT_WRITEDATA, static_cast<void*>(&t));
@@ -242,12 +265,89 @@ void CurlHttpClient::Worker::Run() {
                           NetworkErrorResult("the HTTP client was shut down"));
 }
 
+void CurlHttpClient::Worker::RunLoopback(PendingGet pending) {
+    std::string url = pending.request->Url();
+    for (int redirects = 0;;) {
+        LoopbackAnswer answer = FetchPlainLoopback(url, config, stopFd);
+        HttpResult result;
+        if (answer.stopped) {
+            result = NetworkErrorResult("the HTTP client was shut down");
+        } else if (answer.redirect.empty()) {
+            result = std::move(answer.result);
+        } else if (redirects >= kMaxRedirects) {
+            result = NetworkErrorResult("too many redirects");
+        } else if (!config.redirectRule || !config.redirectRule(answer.redirect)) {
+            result = NetworkErrorResult("refused a redirect to an address that is not https or this machine");
+        } else if (IsPlainLoopbackHttp(answer.redirect)) {
+            ++redirects;
+            url = std::move(answer.redirect);
+            continue;
+        } else {
+            // Another shape of address: libcurl reads it and takes the request from here.
+            pending.url = std::move(answer.redirect);
+            pending.redirects = redirects + 1;
+            Enqueue(std::move(pending));  // the worker outlives this thread (see the destructor)
+            return;
+        }
+        DeliverHttpResult(std::move(pending.request), std::move(pending.onDone), std::move(result));
+        return;
+    }
+}
+
+void CurlHttpClient::Worker::StartLoopback(PendingGet pending) {
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::lock_guard lock(mutex);
+    // Threads whose requests are over are joined as new ones come, so they do not pile up.
+    std::erase_if(loopback, [](LoopbackThread& t) {
+        if (!t.done->load()) return false;
+        t.thread.join();
+        return true;
+    });
+    loopback.push_back({std::thread([this, done, pending = std::move(pending)]() mutable {
+                            RunLoopback(std::move(pending));
+                            done->store(true);
+                        }),
+                        done});
+}
+
+void CurlHttpClient::Worker::Enqueue(PendingGet pending) {
+    bool ready = false;
+    {
+        std::unique_lock lock(mutex);
+        if (failed) {
+            lock.unlock();
+            DeliverHttpResult(std::move(pending.request), std::move(pending.onDone),
+                              NetworkErrorResult("no transfer engine"));
+            return;
+        }
+        incoming.push_back(std::move(pending));
+        ready = this->ready;
+    }
+    if (ready)
+        curl->multi_wakeup(multi);
+    else
+        queued.notify_one();  // the worker loads libcurl, then takes it
+}
+
 CurlHttpClient::CurlHttpClient(HttpConfig config) : worker_(std::make_unique<Worker>()) {
     worker_->config = std::move(config);
+    worker_->stopFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     worker_->thread = std::thread([w = worker_.get()] { w->Run(); });
 }
 
 CurlHttpClient::~CurlHttpClient() {
+    // Loopback requests first: one that a redirect hands to libcurl still finds its worker.
+    std::vector<LoopbackThread> loopback;
+    {
+        std::lock_guard lock(worker_->mutex);
+        loopback.swap(worker_->loopback);
+    }
+    if (worker_->stopFd >= 0) {
+        const uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = write(worker_->stopFd, &one, sizeof one);
+    }
+    for (auto& t : loopback) t.thread.join();
+
     bool ready = false;
     {
         std::lock_guard lock(worker_->mutex);
@@ -258,25 +358,17 @@ CurlHttpClient::~CurlHttpClient() {
     if (ready) worker_->curl->multi_wakeup(worker_->multi);
     worker_->thread.join();
     if (worker_->multi) worker_->curl->multi_cleanup(worker_->multi);
+    if (worker_->stopFd >= 0) close(worker_->stopFd);
 }
 
 std::shared_ptr<HttpRequest> CurlHttpClient::Get(std::string url, HttpCallback onDone) {
     auto request = std::make_shared<HttpRequest>(std::move(url));
-    bool ready = false;
-    {
-        std::unique_lock lock(worker_->mutex);
-        if (worker_->failed) {
-            lock.unlock();
-            DeliverHttpResult(request, std::move(onDone), NetworkErrorResult("no transfer engine"));
-            return request;
-        }
-        worker_->incoming.push_back({request, std::move(onDone)});
-        ready = worker_->ready;
-    }
-    if (ready)
-        worker_->curl->multi_wakeup(worker_->multi);
+    PendingGet pending{request, std::move(onDone), {}, 0};
+    // Without its stop signal a loopback request could not be ended at shutdown: libcurl takes it.
+    if (worker_->stopFd >= 0 && IsPlainLoopbackHttp(request->Url()))
+        worker_->StartLoopback(std::move(pending));
     else
-        worker_->queued.notify_one();  // the worker loads libcurl, then takes it
+        worker_->Enqueue(std::move(pending));
     return request;
 }
 

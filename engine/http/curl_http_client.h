@@ -29,6 +29,10 @@ struct HttpConfig {
 // libcurl's multi interface on one worker thread: Get only queues, the worker runs every
 // transfer at once, and results go back through the main-thread queue. The worker loads libcurl
 // when the first request comes, so neither making the client nor asking waits for the load.
+// Plain http to this machine (IsPlainLoopbackHttp: the game's own server) needs none of libcurl
+// and goes on a thread of its own per request (see loopback_http.h), with the same timeouts, body
+// limit and redirect rule; a redirect elsewhere is handed to libcurl. A run that asks only its
+// own server never loads libcurl.
 class CurlHttpClient : public HttpClient {
   public:
     explicit CurlHttpClient(HttpConfig config = {});

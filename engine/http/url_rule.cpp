@@ -73,6 +73,10 @@ bool IsPlainLoopbackAddress(std::string_view text) {
 
 }  // namespace
 
+bool IsPlainLoopbackHttp(std::string_view text) {
+    return IsPlainLoopbackAddress(text);
+}
+
 bool IsHttpsOrLoopbackHttp(std::string_view text) {
     return IsPlainLoopbackAddress(text) || IsHttpsOrLoopbackHttpAsCurlReadsIt(text);
 }

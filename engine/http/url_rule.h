@@ -11,6 +11,8 @@ namespace engine {
 // Plain http to 127.0.0.1 or localhost with a plain path (the game's own server's addresses) is
 // judged without libcurl: such an address names that host however it is read.
 bool IsHttpsOrLoopbackHttp(std::string_view url);
+// Plain http to 127.0.0.1 or localhost, an optional port and a plain path (that shape alone).
+bool IsPlainLoopbackHttp(std::string_view url);
 // The same rule, always through libcurl's parser (loading libcurl).
 bool IsHttpsOrLoopbackHttpAsCurlReadsIt(std::string_view url);
 

@@ -20,8 +20,9 @@
 namespace engine {
 namespace {
 
-// Below this many bodies every pair is tested: fewer tests than sorting the bodies costs.
-constexpr std::size_t kSweepFrom = 32;
+// Below this many bodies every pair is tested. From it on, the pairs a sweep finds are kept
+// over the next steps, which pays even for a battle's few dozen colliders.
+constexpr std::size_t kSweepFrom = 8;
 // With more bodies new to a step than this, its order is sorted afresh instead of by insertion.
 constexpr std::size_t kInsertAtMost = 16;
 // How far a body may move (its bounds grow) before the pairs kept for it are looked for again.

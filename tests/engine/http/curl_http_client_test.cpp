@@ -1,5 +1,6 @@
 #include "engine/http/curl_http_client.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -104,6 +105,23 @@ class CurlHttpClientTest : public ::testing::Test {
                 return sink.write(chunk.data(), chunk.size());
             });
         });
+        // What the server saw of the request, in its answer.
+        server_.Server().Get("/echo", [](const httplib::Request& req, httplib::Response& res) {
+            std::string params;
+            for (const auto& [name, value] : req.params) params += name + "=" + value + ";";
+            res.set_content(req.method + " " + req.path + " " + params + " " + req.get_header_value("Host") +
+                                " " + req.get_header_value("User-Agent") + " " +
+                                req.get_header_value("Accept"),
+                            "text/plain");
+        });
+        server_.Server().Get("/gzip", [](const httplib::Request&, httplib::Response& res) {
+            res.set_header("Content-Encoding", "gzip");
+            res.set_content(GzipOfZeros(1000), "text/plain");
+        });
+        // A redirect to another loopback address, which only libcurl reads.
+        server_.Server().Get("/elsewhere", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("http://127.0.0.2:" + std::to_string(refusing_.Port()) + "/");
+        });
         server_.Server().Get("/bomb", [](const httplib::Request&, httplib::Response& res) {
             res.set_header("Content-Encoding", "gzip");
             res.set_content(GzipOfZeros(8 << 20), "text/plain");
@@ -116,8 +134,71 @@ class CurlHttpClientTest : public ::testing::Test {
     }
 
     Gate slowGate_;
+    engine::testing_support::RefusingPort refusing_;
     LoopbackServer server_;
 };
+
+bool CurlLoaded() {
+    void* handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD);
+    if (handle) dlclose(handle);
+    return handle != nullptr;
+}
+
+// ctest runs each test in a process of its own, so libcurl is loaded only if this test loaded it.
+TEST_F(CurlHttpClientTest, RequestsToThisMachineGoWithoutLibcurlAndSendWhatLibcurlWould) {
+    if (CurlLoaded()) GTEST_SKIP() << "libcurl is already loaded: run this test in a process of its own";
+    CurlHttpClient client(ShortTimeouts());
+    const std::string port = std::to_string(server_.Port());
+    struct Case {
+        std::string url;
+        int status;
+        std::string body;
+    };
+    const Case cases[] = {
+        {server_.Url("/echo?a=1&b=x+y"), 200, "GET /echo a=1;b=x y; 127.0.0.1:" + port + " quarnix */*"},
+        {server_.Url("/echo", "http", "localhost"), 200, "GET /echo  localhost:" + port + " quarnix */*"},
+        {server_.Url("/moved"), 200, "2020-07-05/13:45:10"},
+        {server_.Url("/missing"), 404, "no such page"},
+        {server_.Url("/gzip"), 200, std::string(1000, '\0')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        auto request = client.Get(c.url);
+        ASSERT_TRUE(PumpUntil([&] { return request->Done(); }));
+        EXPECT_FALSE(request->NetworkError()) << request->Error();
+        EXPECT_EQ(request->Status(), c.status);
+        EXPECT_EQ(request->Body(), c.body);
+    }
+    // The server down and an answer too slow fail on the same path, with what went wrong.
+    const std::pair<std::string, const char*> failures[] = {
+        {"http://127.0.0.1:" + std::to_string(refusing_.Port()) + "/time",
+         "Failed to connect to 127.0.0.1 port"},
+        {server_.Url("/slow"), "timed out after"},
+    };
+    for (const auto& [url, error] : failures) {
+        SCOPED_TRACE(url);
+        auto request = client.Get(url);
+        ASSERT_TRUE(PumpUntil([&] { return request->Done(); }, 3s));
+        EXPECT_TRUE(request->NetworkError());
+        EXPECT_NE(request->Error().find(error), std::string::npos) << request->Error();
+    }
+    EXPECT_FALSE(CurlLoaded());
+}
+
+TEST_F(CurlHttpClientTest, OtherAddressesAndRedirectsToThemGoToLibcurl) {
+    if (CurlLoaded()) GTEST_SKIP() << "libcurl is already loaded: run this test in a process of its own";
+    CurlHttpClient client(ShortTimeouts());
+    // 127.0.0.2 is this machine too, but not the shape read without libcurl; nothing listens there.
+    for (const std::string& url :
+         {server_.Url("/elsewhere"), "http://127.0.0.2:" + std::to_string(refusing_.Port()) + "/"}) {
+        SCOPED_TRACE(url);
+        auto request = client.Get(url);
+        ASSERT_TRUE(PumpUntil([&] { return request->Done(); }, 3s));
+        EXPECT_TRUE(request->NetworkError());
+        EXPECT_FALSE(request->Error().empty());
+        EXPECT_TRUE(CurlLoaded());
+    }
+}
 
 TEST_F(CurlHttpClientTest, AnswersAreDeliveredOnlyByTheMainThreadQueue) {
     CurlHttpClient client(ShortTimeouts());

@@ -170,7 +170,8 @@ TEST(BroadPhase, TheSweepFindsEveryPairThroughEachKindOfChange) {
 // Between sweeps the step keeps the pairs whose bounds, grown by a margin, meet. Bodies that
 // drift a little at a time (staying within the margin for several steps, then leaving it), a
 // trigger flag switched on or off, a still volume that grows or shrinks, a body switched off
-// and on again: each must give exactly the pairs testing every pair gives, at every step.
+// and on again, the crowd thinned out to a handful and back: each must give exactly the pairs
+// testing every pair gives, at every step.
 TEST(BroadPhase, KeptPairsFollowDriftsTriggerFlagsAndGrowth) {
     World world;
     auto& physics = PhysicsWorld::Of(world);
@@ -204,6 +205,9 @@ TEST(BroadPhase, KeptPairsFollowDriftsTriggerFlagsAndGrowth) {
             balls[11]->SetEnabled(!balls[11]->Enabled());
             balls[12]->SetEnabled(!balls[12]->Enabled());
         }
+        // A few steps with so few bodies that every pair is tested, then the crowd back.
+        for (std::size_t k = 5; k < balls.size(); ++k)
+            if (step == 70 || step == 73) balls[k]->object().SetActive(step == 73);
         world.Frame(Clock::kFixedStep);
         testing::ExpectContactsOfEveryPair(physics, all, "step " + std::to_string(step));
         if (HasFatalFailure()) return;

@@ -198,8 +198,7 @@ TEST_F(KeptVolumes, ReceiversAddedOrDestroyedAfterTheFirstContactAreSeen) {
 }
 
 // Many steps of random changes, each checked against testing every pair from scratch. Objects
-// are destroyed on the way, so the live count falls from about 50 to below 30: through the size
-// where the step stops building its grid and tests every pair.
+// are destroyed on the way, so the live count falls from about 50 to below 30.
 TEST_F(KeptVolumes, ContactsFollowRandomChangesAsTestingEveryPairDoes) {
     auto& physics = PhysicsWorld::Of(world);
     std::vector<Object*> objects;
