@@ -59,13 +59,12 @@ void Autopilot::FindUnits() {
             }
         }
         const Seen& found = seen_.back();
+        // The object's own lookup answers which components are units and sticks, kept while its
+        // components stay, so a monster's are not type-tested again at every look.
         if (found.unit && o->CompareTag("Monster"))
-            for (const auto& c : o->Components())
-                if (auto* unit = dynamic_cast<StateBase*>(c.get()); unit && !unit->DestroyRequested()) AddEnemy(*unit);
+            for (StateBase* unit : o->ComponentsOf<StateBase>()) AddEnemy(*unit);
         if (found.stick)
-            for (const auto& c : o->Components())
-                if (auto* stick = dynamic_cast<engine::Joystick*>(c.get()); stick && !stick->DestroyRequested())
-                    sticks_.emplace_back(stick);
+            for (engine::Joystick* stick : o->ComponentsOf<engine::Joystick>()) sticks_.emplace_back(stick);
     }
 }
 
