@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/small_list.h"
 
 namespace engine {
 
@@ -75,8 +76,10 @@ class ComponentLookup {
         std::uint32_t first;
         std::uint32_t count;
     };
-    mutable std::vector<Entry> entries_;
-    mutable std::vector<Match> matches_;
+    // Most objects are asked for a few types with a component or two each: those answers stay
+    // in the object itself, so a first query in the middle of a battle allocates nothing.
+    mutable SmallList<Entry, 4> entries_;
+    mutable SmallList<Match, 4> matches_;
     mutable int holds_ = 0;
     mutable bool stale_ = false;
     bool off_ = false;

@@ -26,6 +26,9 @@ class Routine {
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        // Frames come from kept blocks (engine/core/frame_blocks.h): a routine per shot.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
     using HandleType = std::coroutine_handle<promise_type>;
 
@@ -48,6 +51,8 @@ class Routine {
 // What a suspended routine waits for.
 enum class WaitKind { None, ScaledSeconds, UnscaledSeconds, NextFrame, Until, OtherRoutine };
 
+// A routine's state. The world keeps the states of ended routines and gives them to routines it
+// starts later; `id` tells the routines one state served apart (ids are never reused).
 struct RoutineState {
     Routine::HandleType handle;
     Handle<Behaviour> owner;
@@ -56,32 +61,35 @@ struct RoutineState {
     double resumeAt = 0;
     std::int64_t waitFrame = 0;
     std::function<bool()> until;
-    std::weak_ptr<RoutineState> awaited;
+    std::shared_ptr<const RoutineState> awaited;  // with awaitedId: the routine awaited
+    std::uint64_t awaitedId = 0;
     bool running = false;
     bool stopped = false;
     bool done = false;
+
+    // Still the routine `routineId` and neither ended nor stopped.
+    bool Runs(std::uint64_t routineId) const { return id == routineId && !done && !stopped; }
 };
 
 // Refers to a started routine; empty when the start did nothing. Await it to wait for its end.
 class RoutineRef {
   public:
     RoutineRef() = default;
-    explicit RoutineRef(std::weak_ptr<RoutineState> s) : state_(std::move(s)) {}
-    bool Running() const {
-        auto s = state_.lock();
-        return s && !s->done && !s->stopped;
-    }
-    std::weak_ptr<RoutineState> State() const { return state_; }
+    RoutineRef(std::shared_ptr<RoutineState> s, std::uint64_t id) : state_(std::move(s)), id_(id) {}
+    bool Running() const { return state_ && state_->Runs(id_); }
 
     bool await_ready() const { return !Running(); }
     void await_suspend(Routine::HandleType h) const {
         h.promise().state->wait = WaitKind::OtherRoutine;
         h.promise().state->awaited = state_;
+        h.promise().state->awaitedId = id_;
     }
     void await_resume() const {}
 
   private:
-    std::weak_ptr<RoutineState> state_;
+    friend class World;
+    std::shared_ptr<RoutineState> state_;
+    std::uint64_t id_ = 0;
 };
 
 // Waits N seconds of scaled time, measured from the moment the wait begins.

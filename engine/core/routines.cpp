@@ -1,5 +1,6 @@
 #include <exception>
 
+#include "engine/core/frame_blocks.h"
 #include "engine/core/routine.h"
 #include "engine/core/world.h"
 #include "engine/log.h"
@@ -9,6 +10,14 @@ namespace engine {
 void Routine::promise_type::unhandled_exception() {
     LogError("a routine threw; gameplay code must not throw");
     std::terminate();
+}
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    return TakeFrameBlock(size);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    GiveFrameBlock(frame, size);
 }
 
 void WaitSeconds::await_suspend(Routine::HandleType h) const {
@@ -34,15 +43,23 @@ RoutineRef World::StartRoutine(Behaviour& owner, Routine routine) {
         LogWarning("routine not started: '" + owner.name() + "' is inactive");
         return {};
     }
-    auto s = std::make_shared<RoutineState>();
+    std::shared_ptr<RoutineState> s;
+    if (spareRoutines_.empty()) {
+        s = std::make_shared<RoutineState>();
+    } else {
+        s = std::move(spareRoutines_.back());
+        spareRoutines_.pop_back();
+        *s = RoutineState{};
+    }
     s->handle = routine.Release();
     s->handle.promise().state = s.get();
     s->owner = Handle<Behaviour>(&owner);
     s->id = nextRoutineId_++;
+    const std::uint64_t id = s->id;
     routines_.push_back(s);
     owner.liveRoutines_++;
     ResumeRoutine(s);
-    return RoutineRef(s);
+    return RoutineRef(std::move(s), id);
 }
 
 void World::ResumeRoutine(const std::shared_ptr<RoutineState>& s) {
@@ -62,11 +79,13 @@ void World::FinishRoutine(RoutineState& s) {
     // Only ever reached while the routine is suspended, so its frame can go.
     s.handle.destroy();
     s.handle = nullptr;
+    s.until = nullptr;
+    s.awaited = nullptr;  // two routines awaiting each other must not keep each other
 }
 
 void World::StopRoutine(const RoutineRef& routine) {
-    auto s = routine.State().lock();
-    if (!s || s->done) return;
+    RoutineState* s = routine.state_.get();
+    if (!s || s->id != routine.id_ || s->done) return;
     s->stopped = true;
     if (!s->running) FinishRoutine(*s);
 }
@@ -91,10 +110,8 @@ bool World::RoutineReady(const RoutineState& s) const {
             return clock_.frame > s.waitFrame;
         case WaitKind::Until:
             return !s.until || s.until();
-        case WaitKind::OtherRoutine: {
-            auto other = s.awaited.lock();
-            return !other || other->done || other->stopped;
-        }
+        case WaitKind::OtherRoutine:
+            return !s.awaited || !s.awaited->Runs(s.awaitedId);
         case WaitKind::None:
             return true;
     }
@@ -112,7 +129,15 @@ void World::RunRoutines() {
         if (!owner || owner->DestroyRequested()) continue;
         if (RoutineReady(*s)) ResumeRoutine(s);
     }
-    std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& s) { return s->done; });
+    // Ended routines leave their states for later starts; the rest keep their order.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        if (routines_[i]->done)
+            spareRoutines_.push_back(std::move(routines_[i]));
+        else if (kept++ != i)
+            routines_[kept - 1] = std::move(routines_[i]);
+    }
+    routines_.resize(kept);
 }
 
 }  // namespace engine

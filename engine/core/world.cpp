@@ -379,7 +379,7 @@ void World::RunPasses(FramePass pass) {
 void World::ScheduleCall(Behaviour* owner, const std::string* method, float seconds,
                          std::function<void()> action) {
     calls_.push_back(DelayedCall{clock_.time + static_cast<double>(seconds), nextCallSeq_++,
-                                 Handle<Behaviour>(owner), owner != nullptr, method, std::move(action)});
+                                 Handle<Behaviour>(owner), owner != nullptr, method, std::move(action), false, {}, {}});
 }
 
 void World::CancelCalls(const Behaviour* owner, std::string_view name) {

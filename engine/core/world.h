@@ -235,6 +235,7 @@ class World {
     std::uint64_t nextCallSeq_ = 0;
 
     std::vector<std::shared_ptr<RoutineState>> routines_;
+    std::vector<std::shared_ptr<RoutineState>> spareRoutines_;  // ended ones' states, to serve again
     std::uint64_t nextRoutineId_ = 0;
 
     std::vector<Handle<Object>> destroyObjects_, destroyObjectsSpare_;

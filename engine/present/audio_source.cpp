@@ -45,9 +45,22 @@ void AudioSource::PlayOneShot(const AudioClipRef& clip, float volumeScale) {
     std::erase_if(voices_, [now](double end) { return end <= now; });
     if (voices_.size() >= kMaxVoices) voices_.erase(voices_.begin());
     voices_.push_back(EndOf(now, clip->length, pitch_));
-    recent_.push_back(OneShot{clip->name, volumeScale, pitch_, now});
-    if (recent_.size() > kRecentOneShots) recent_.pop_front();
+    recent_.Add(clip->name, volumeScale, pitch_, now);
     ++oneShotCount_;
+}
+
+void AudioSource::RecentShots::Add(const std::string& clip, float volumeScale, float pitch, double startedAt) {
+    OneShot* slot;
+    if (count_ < kRecentOneShots) {
+        slot = &slots_[(first_ + count_++) % kRecentOneShots];
+    } else {
+        slot = &slots_[first_];
+        first_ = (first_ + 1) % kRecentOneShots;
+    }
+    slot->clip = clip;  // assigned into the slot's own text, so its buffer is kept
+    slot->volumeScale = volumeScale;
+    slot->pitch = pitch;
+    slot->startedAt = startedAt;
 }
 
 int AudioSource::SoundingOneShots() const {

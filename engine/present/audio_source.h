@@ -1,7 +1,7 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -26,6 +26,21 @@ class AudioSource : public Component {
         float pitch = 1;
         double startedAt = 0;  // real seconds
     };
+    // The last one-shots, oldest first, in a ring that keeps its slots (a shot per gun fire).
+    class RecentShots {
+      public:
+        std::size_t size() const { return count_; }
+        bool empty() const { return count_ == 0; }
+        const OneShot& operator[](std::size_t i) const { return slots_[(first_ + i) % kRecentOneShots]; }
+        const OneShot& back() const { return (*this)[count_ - 1]; }
+        // Adds a shot, dropping the oldest when full.
+        void Add(const std::string& clip, float volumeScale, float pitch, double startedAt);
+
+      private:
+        std::array<OneShot, kRecentOneShots> slots_;
+        std::size_t first_ = 0;
+        std::size_t count_ = 0;
+    };
 
     const AudioClipRef& Clip() const { return clip_; }
     void SetClip(AudioClipRef clip) { clip_ = std::move(clip); }
@@ -42,7 +57,7 @@ class AudioSource : public Component {
     void PlayOneShot(const AudioClipRef& clip, float volumeScale = 1);
     std::int64_t OneShotCount() const { return oneShotCount_; }
     int SoundingOneShots() const;
-    const std::deque<OneShot>& RecentOneShots() const { return recent_; }
+    const RecentShots& RecentOneShots() const { return recent_; }
 
     float Volume() const { return volume_; }
     void SetVolume(float v) { volume_ = v >= 0 ? (v > 1 ? 1 : v) : 0; }
@@ -78,7 +93,7 @@ class AudioSource : public Component {
     std::int64_t playCount_ = 0;
 
     std::vector<double> voices_;  // end times of the one-shots that may still sound
-    std::deque<OneShot> recent_;
+    RecentShots recent_;
     std::int64_t oneShotCount_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/frame_blocks.h"
 #include "engine/core/runner.h"
 #include "engine/core/world.h"
 #include "tests/engine/core/recorder.h"
@@ -259,6 +260,57 @@ TEST_F(Timing, UntilWaitsCarryOnAtTimeScaleZero) {
     p->flag = true;
     run.RunFrames(1);
     EXPECT_TRUE(p->seen);
+}
+
+// Ended routines leave their states (and their frames' memory) to routines started later: a
+// reference to an ended routine stays ended, whatever runs in its state now.
+TEST_F(Timing, ReferencesToEndedRoutinesStayEndedWhenTheirStateServesAgain) {
+    auto* a = Make<Waiter>("a");
+    a->journal = &journal;
+    RoutineRef first = a->StartRoutine(a->WaitThenNote(0.1f, "first"));
+    run.RunSeconds(0.2);
+    ASSERT_FALSE(first.Running());
+    EXPECT_EQ(world.RoutineCount(), 0u);
+    const std::size_t keptBlocks = KeptFrameBlocks();
+    RoutineRef second = a->StartRoutine(a->WaitThenNote(10, "second"));  // takes the first one's state
+    if (FrameBlocksKept()) {
+        EXPECT_EQ(KeptFrameBlocks(), keptBlocks - 1);  // and its frame's block
+    }
+    EXPECT_FALSE(first.Running());
+    EXPECT_TRUE(second.Running());
+    a->StopRoutine(first);  // stops nothing
+    EXPECT_TRUE(second.Running());
+    auto* b = Make<Waiter>("b");
+    b->journal = &journal;
+    journal.clear();
+    b->StartRoutine(b->AwaitOther(first));  // over at once
+    EXPECT_THAT(journal, ElementsAre("after-other"));
+    a->StopRoutine(second);
+    EXPECT_FALSE(second.Running());
+    run.RunSeconds(11);
+    EXPECT_THAT(journal, ElementsAre("after-other"));
+}
+
+// Two routines that await each other never end; the world's teardown still frees both (a leak
+// here shows under the address checker's leak check).
+TEST(RoutineStates, RoutinesAwaitingEachOtherGoWithTheWorld) {
+    struct Pair : Behaviour {
+        RoutineRef other;
+        Routine AwaitOther() {
+            co_await WaitFrame{};
+            co_await other;
+        }
+    };
+    World world;
+    auto* a = world.CreateObject("a")->AddComponent<Pair>();
+    auto* b = world.CreateObject("b")->AddComponent<Pair>();
+    RoutineRef ra = a->StartRoutine(a->AwaitOther());
+    RoutineRef rb = b->StartRoutine(b->AwaitOther());
+    a->other = rb;
+    b->other = ra;
+    HeadlessRunner(world).RunFrames(3);
+    EXPECT_TRUE(ra.Running());
+    EXPECT_TRUE(rb.Running());
 }
 
 }  // namespace

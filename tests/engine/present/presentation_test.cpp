@@ -53,6 +53,23 @@ TEST_F(Presentation, StopEndsTheClipAndEveryOneShot) {
     EXPECT_EQ(source->RecentOneShots()[1].pitch, 2.0f);
 }
 
+// The recent one-shots hold the last ones, oldest first, once more have played than they keep;
+// a clip name too long to sit in its text's own buffer comes back whole.
+TEST_F(Presentation, RecentOneShotsKeepTheLastOnesOldestFirst) {
+    auto* source = world.CreateObject("gun")->AddComponent<AudioSource>();
+    auto shot = MakeAudioClip("a shot whose name is longer than a short text", 10);
+    const std::size_t extra = 5, played = AudioSource::kRecentOneShots + extra;
+    for (std::size_t i = 0; i < played; ++i) source->PlayOneShot(shot, static_cast<float>(i) / 100);
+    const auto& recent = source->RecentOneShots();
+    ASSERT_EQ(recent.size(), AudioSource::kRecentOneShots);
+    for (std::size_t i = 0; i < recent.size(); ++i) {
+        EXPECT_EQ(recent[i].volumeScale, static_cast<float>(i + extra) / 100) << i;
+        EXPECT_EQ(recent[i].clip, shot->name);
+    }
+    EXPECT_EQ(recent.back().volumeScale, static_cast<float>(played - 1) / 100);
+    EXPECT_EQ(source->OneShotCount(), static_cast<std::int64_t>(played));
+}
+
 TEST_F(Presentation, SoundPlaysItsLengthAndMuteOnlySilencesIt) {
     auto* source = world.CreateObject("music")->AddComponent<AudioSource>();
     source->SetClip(MakeAudioClip("theme", 0.5f));
