@@ -90,6 +90,11 @@ struct Small : Behaviour {
     int value = 0;
     void OnFrame() override { ++value; }
 };
+// A size no other test of this executable makes, so earlier tests' freed blocks (the pool is
+// one for the process) do not come between the ones made here.
+struct Unusual : Behaviour {
+    char payload[376] = {};
+};
 struct alignas(64) Aligned : Behaviour {
     float lanes[16] = {};
 };
@@ -101,12 +106,12 @@ class ComponentPool : public ::testing::Test {
 
 TEST_F(ComponentPool, ComponentsMadeOneAfterAnotherLieOneAfterAnother) {
     if (!ComponentsPooled()) GTEST_SKIP() << "the address checker's allocator serves components";
-    std::vector<Small*> made;
-    for (int i = 0; i < 8; ++i) made.push_back(world.CreateObject("unit")->AddComponent<Small>());
+    std::vector<Unusual*> made;
+    for (int i = 0; i < 8; ++i) made.push_back(world.CreateObject("unit")->AddComponent<Unusual>());
     // The objects' own allocations no longer sit between them (a chunk may end on the way).
     int adjacent = 0;
     for (std::size_t i = 1; i < made.size(); ++i)
-        adjacent += At(made[i]) == At(made[i - 1]) + BlockPool::BlockSize(sizeof(Small));
+        adjacent += At(made[i]) == At(made[i - 1]) + BlockPool::BlockSize(sizeof(Unusual));
     EXPECT_GE(adjacent, 6);
 }
 
