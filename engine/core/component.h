@@ -40,8 +40,9 @@ class Component {
     static void* operator new(std::size_t size) { return AllocateComponent(size); }
     static void operator delete(void* block, std::size_t size) noexcept { FreeComponent(block, size); }
     static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
-    static void operator delete(void* block, std::size_t size, std::align_val_t align) noexcept {
-        ::operator delete(block, size, align);
+    // The global forms without a size: clang offers the sized ones only with -fsized-deallocation.
+    static void operator delete(void* block, std::size_t, std::align_val_t align) noexcept {
+        ::operator delete(block, align);
     }
 
     Object& object() const { return *object_; }

@@ -88,8 +88,8 @@ void* AllocateComponent(std::size_t size) {
     return ::operator new(size);
 }
 
-void FreeComponent(void* block, std::size_t size) noexcept {
-    ::operator delete(block, size);
+void FreeComponent(void* block, std::size_t) noexcept {
+    ::operator delete(block);  // unsized: clang has the sized form only with -fsized-deallocation
 }
 
 bool ComponentsPooled() {
