@@ -1,7 +1,11 @@
 #include "battle/pickup_labels.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
@@ -10,18 +14,90 @@
 
 namespace battle {
 
+namespace {
+
+// A world's labels whose time is up, switched off, each with the template it was made from.
+class ParkedLabels {
+  public:
+    // Made at a world's first payout with room for a few, so the first label to go allocates
+    // nothing on its own frame.
+    explicit ParkedLabels(engine::World&) { parked_.reserve(8); }
+
+    void Add(engine::Object& label) { parked_.emplace_back(&label); }
+    // A parked label of `from`, taken off the list; null when none waits.
+    engine::Object* Take(const engine::TemplateRef& from) {
+        for (std::size_t i = 0; i < parked_.size(); ++i) {
+            engine::Object* o = parked_[i].Get();
+            if (!o || o->SourceTemplate() != from) continue;
+            parked_.erase(parked_.begin() + static_cast<std::ptrdiff_t>(i));
+            return o;
+        }
+        std::erase_if(parked_, [](const engine::Handle<engine::Object>& h) { return !h; });
+        return nullptr;
+    }
+
+  private:
+    std::vector<engine::Handle<engine::Object>> parked_;
+};
+
+// Room for the longest text a label shows (a prefix and a 32-bit amount), made with the label so
+// that its first showing, on the frame after the payout, allocates nothing.
+constexpr std::size_t kTextRoom = 48;
+
+}  // namespace
+
+const engine::MethodTable& PickupLabel::Methods() const {
+    static const engine::MethodTable t = engine::MethodTable(&Behaviour::Methods()).Add("Park", &PickupLabel::Park);
+    return t;
+}
+
+void PickupLabel::OnCreate() {
+    // Made with the label, on the payout's frame: the room for its text, and (the first time)
+    // the method table and name its start step's timer uses.
+    if (auto* t = GetComponent<engine::TextMesh>()) t->ReserveText(kTextRoom);
+    (void)Methods();
+    static const std::string& park = engine::InternMethodName("Park");
+    (void)park;
+}
+
+void PickupLabel::OnEnable() {
+    if (Started()) Show();  // placed again; a new label waits for its start step
+}
+
 void PickupLabel::OnStart() {
+    Show();
+}
+
+void PickupLabel::Show() {
     const Row& row = Kind();
     moveSpeed = row.moveSpeed;
     alphaSpeed = row.alphaSpeed;
     destroyTime = row.destroyTime;
-    text = GetComponent<engine::TextMesh>();
+    if (!text) text = GetComponent<engine::TextMesh>();
     if (auto* t = text.Get()) {
-        alpha = t->GetColor();
-        t->SetText(std::string(state::DataManager::isEnglish() ? row.english : row.korean) +
-                   std::to_string(Amount()));
+        if (!colorKept_) {
+            shownColor_ = t->GetColor();
+            colorKept_ = true;
+        }
+        t->SetColor(shownColor_);
+        alpha = shownColor_;
+        // The prefix and the amount's digits, as "prefix" + std::to_string(amount) would give.
+        const std::string_view prefix = state::DataManager::isEnglish() ? row.english : row.korean;
+        char shown[kTextRoom];
+        const std::size_t n = std::min(prefix.size(), kTextRoom - 12);
+        std::copy_n(prefix.data(), n, shown);
+        const auto end = std::to_chars(shown + n, shown + kTextRoom, Amount()).ptr;
+        t->AssignText(std::string_view(shown, static_cast<std::size_t>(end - shown)));
     }
-    object().world().Destroy(&object(), destroyTime);
+    if (object().SourceTemplate())
+        Invoke("Park", destroyTime);
+    else
+        object().world().Destroy(&object(), destroyTime);
+}
+
+void PickupLabel::Park() {
+    object().SetActive(false);
+    object().world().Service<ParkedLabels>().Add(object());
 }
 
 void PickupLabel::OnPhysicsStep() {
@@ -56,7 +132,15 @@ template <class Label>
 void PlacePickupLabel(std::int32_t Label::*field, const engine::TemplateRef& label, engine::Vector3 at,
                       std::int64_t amount) {
     if (!label) return;
-    engine::Object* made = engine::World::Current().Instantiate(label, at, engine::Quaternion::Identity());
+    engine::World& world = engine::World::Current();
+    if (engine::Object* again = world.Service<ParkedLabels>().Take(label)) {
+        again->transform().SetPosition(at);
+        again->transform().SetRotation(engine::Quaternion::Identity());
+        if (auto* l = again->GetComponent<Label>()) l->*field = engine::ToInt32Saturating(amount);
+        again->SetActive(true);
+        return;
+    }
+    engine::Object* made = world.Instantiate(label, at, engine::Quaternion::Identity());
     if (auto* l = made ? made->GetComponent<Label>() : nullptr) l->*field = engine::ToInt32Saturating(amount);
 }
 

@@ -11,8 +11,10 @@
 
 namespace battle {
 
-// A floating label that announces a payout above whoever paid it, then destroys itself. The
-// payer creates it and sets the amount in the same frame, before the label's first frame.
+// A floating label that announces a payout above whoever paid it, then goes. The payer creates
+// it and sets the amount in the same frame, before the label's first frame. One made from a
+// template (PlacePickupLabel) is switched off when its time is up and placed again by the next
+// payout of the same template, shown from the start again; any other destroys itself.
 class PickupLabel : public engine::Behaviour {
   public:
     float moveSpeed = 0;
@@ -20,6 +22,8 @@ class PickupLabel : public engine::Behaviour {
     float destroyTime = 0;
     engine::Handle<engine::TextMesh> text;
     engine::Color alpha;
+
+    const engine::MethodTable& Methods() const override;
 
   protected:
     struct Row {
@@ -30,8 +34,19 @@ class PickupLabel : public engine::Behaviour {
     virtual const Row& Kind() const = 0;
     virtual std::int32_t Amount() const = 0;
 
+    void OnCreate() override;
+    void OnEnable() override;
     void OnStart() override;
     void OnPhysicsStep() override;
+
+  private:
+    // Reads the kind's row, writes the text and starts the label's time.
+    void Show();
+    // Its time is up: switched off and kept for the next payout of its template.
+    void Park();
+
+    engine::Color shownColor_;  // the text's colour when first shown, before any fading
+    bool colorKept_ = false;
 };
 
 class RubyText : public PickupLabel {

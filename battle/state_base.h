@@ -12,6 +12,10 @@ namespace battle {
 // operations, so that the derived unit's own rule runs whoever the attacker is.
 class StateBase : public engine::Behaviour {
   public:
+    // Room for a few detected units, made with the unit: a pooled unit's first sight of another
+    // in the middle of a battle allocates nothing.
+    StateBase() { detected.reserve(4); }
+
     enum class STATE : std::int32_t { Idle = 0, Moving = 1, Combat = 2, Dead = 3 };
 
     STATE currentState = STATE::Idle;

@@ -1,5 +1,6 @@
 #include "engine/core/frame_blocks.h"
 
+#include <algorithm>
 #include <array>
 #include <new>
 
@@ -21,14 +22,25 @@ constexpr bool kKeepBlocks = true;
 constexpr std::size_t kStep = 64;
 constexpr std::size_t kClasses = 32;  // blocks up to 2 KiB
 
+constexpr std::size_t kFirstChunk = 16;  // blocks in a class's first chunk
+constexpr std::size_t kLargestChunk = 64;  // a chunk doubles each time, up to this
+
 struct FreeBlock {
     FreeBlock* next;
+};
+
+// The blocks of a class's newest chunk not handed out yet.
+struct Fresh {
+    char* next = nullptr;
+    std::size_t left = 0;
+    std::size_t chunk = 0;  // blocks in the newest chunk
 };
 
 // Kept for the thread's life, with no destructor: a frame may still be freed while the
 // thread's other objects are torn down at exit.
 struct FreeLists {
     std::array<FreeBlock*, kClasses> heads{};
+    std::array<Fresh, kClasses> fresh{};
     std::size_t kept = 0;
 };
 
@@ -49,7 +61,19 @@ void* TakeFrameBlock(std::size_t size) {
         --tLists.kept;
         return b;
     }
-    return ::operator new((c + 1) * kStep);
+    // A class's blocks are cut from chunks made a whole number of blocks at a time, so the
+    // routines alive at once reaching a new number seldom reaches the heap.
+    Fresh& f = tLists.fresh[c];
+    const std::size_t block = (c + 1) * kStep;
+    if (f.left == 0) {
+        f.chunk = f.chunk == 0 ? kFirstChunk : std::min(f.chunk * 2, kLargestChunk);
+        f.next = static_cast<char*>(::operator new(f.chunk * block));
+        f.left = f.chunk;
+    }
+    void* b = f.next;
+    f.next += block;
+    --f.left;
+    return b;
 }
 
 void GiveFrameBlock(void* block, std::size_t size) noexcept {

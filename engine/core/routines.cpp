@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <exception>
 
 #include "engine/core/frame_blocks.h"
@@ -6,6 +7,24 @@
 #include "engine/log.h"
 
 namespace engine {
+
+namespace {
+
+constexpr std::size_t kFirstStates = 16;  // made at a world's first routine
+
+// Every routine state is either in the running list or among the spares, so with both lists able
+// to hold all the states neither grows until the next batch: states (and the lists) are made only
+// when the routines alive at once outnumber every state made before, and then their number doubles.
+void MakeSpareStates(std::vector<std::shared_ptr<RoutineState>>& running,
+                     std::vector<std::shared_ptr<RoutineState>>& spare) {
+    const std::size_t states = running.size() + spare.size();
+    const std::size_t more = std::max<std::size_t>(kFirstStates, states);
+    running.reserve(states + more);
+    spare.reserve(states + more);
+    for (std::size_t i = 0; i < more; ++i) spare.push_back(std::make_shared<RoutineState>());
+}
+
+}  // namespace
 
 void Routine::promise_type::unhandled_exception() {
     LogError("a routine threw; gameplay code must not throw");
@@ -43,14 +62,10 @@ RoutineRef World::StartRoutine(Behaviour& owner, Routine routine) {
         LogWarning("routine not started: '" + owner.name() + "' is inactive");
         return {};
     }
-    std::shared_ptr<RoutineState> s;
-    if (spareRoutines_.empty()) {
-        s = std::make_shared<RoutineState>();
-    } else {
-        s = std::move(spareRoutines_.back());
-        spareRoutines_.pop_back();
-        *s = RoutineState{};
-    }
+    if (spareRoutines_.empty()) MakeSpareStates(routines_, spareRoutines_);
+    std::shared_ptr<RoutineState> s = std::move(spareRoutines_.back());
+    spareRoutines_.pop_back();
+    *s = RoutineState{};
     s->handle = routine.Release();
     s->handle.promise().state = s.get();
     s->owner = Handle<Behaviour>(&owner);

@@ -35,6 +35,13 @@ class NavAgent : public Behaviour {
     // Puts the object at the walkable point nearest to `position`, standing, without a path.
     bool Warp(Vector3 position);
 
+    // Room for a few corners made ahead, so a pooled agent's first path in the middle of a
+    // battle allocates nothing.
+    NavAgent() {
+        corners_.reserve(kCornersKept);
+        remaining_.reserve(kCornersKept);
+    }
+
   protected:
     void OnFrame() override;
     void OnDisable() override;
@@ -45,6 +52,8 @@ class NavAgent : public Behaviour {
     const Navigation& Nav() const;
     // One frame's way toward the destination from `at`, where the agent stands.
     void Move(Transform& t, Vector3 at);
+
+    static constexpr std::size_t kCornersKept = 4;
 
     mutable const Navigation* nav_ = nullptr;
     Vector3 destination_;

@@ -101,11 +101,15 @@ class Collider : public Component {
   private:
     friend class PhysicsWorld;
 
-    // The behaviours of the object that get this collider's contact messages, resolved when the
-    // object's component list last changed.
+    // Which of the object's components are behaviours (they get this collider's contact
+    // messages), resolved when the object's component list last changed: a bit per place in the
+    // list for its first 64, so a collider's first contact allocates nothing; places past those
+    // are type-tested as they are delivered.
     struct Receivers {
+        static constexpr std::size_t kMarked = 64;
         ComponentsSeen seen;
-        std::vector<Handle<Behaviour>> behaviours;
+        std::uint64_t behaviours = 0;
+        std::size_t count = 0;  // components when resolved
     };
 
     std::uint64_t serial_ = 0;

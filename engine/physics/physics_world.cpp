@@ -491,21 +491,26 @@ void PhysicsWorld::ResolveReceivers(Collider& c) {
     Collider::Receivers& r = c.receivers_;
     const Object& o = c.object();
     if (r.seen.Same(o)) return;
-    r.behaviours.clear();
-    for (const auto& component : o.Components())
-        if (auto* b = dynamic_cast<Behaviour*>(component.get())) r.behaviours.emplace_back(b);
+    const auto& components = o.Components();
+    r.count = components.size();
+    r.behaviours = 0;
+    for (std::size_t k = 0; k < r.count && k < Collider::Receivers::kMarked; ++k)
+        if (dynamic_cast<Behaviour*>(components[k].get())) r.behaviours |= std::uint64_t{1} << k;
     r.seen.Note(o);
 }
 
 void PhysicsWorld::Deliver(Collider& self, Collider& other, bool enter) {
-    // Components are only ever removed by the destroy pass, so the list stays good while the
-    // handlers run; ones they add (at the end) do not get this message. Only this call reads
-    // or resolves the list, and handlers cannot start another step, so it does not change here.
+    // Components are only ever removed by the destroy pass, so the places resolved stay good
+    // while the handlers run; ones they add (at the end) do not get this message. Only this call
+    // reads or resolves them, and handlers cannot start another step, so they do not change here.
     ResolveReceivers(self);
-    const auto& receivers = self.receivers_.behaviours;
-    const std::size_t count = receivers.size();
-    for (std::size_t k = 0; k < count; ++k) {
-        Behaviour* b = receivers[k].Get();
+    const Collider::Receivers& r = self.receivers_;
+    const Object& o = self.object();
+    for (std::size_t k = 0; k < r.count; ++k) {
+        Component* c = o.Components()[k].get();
+        Behaviour* b = k < Collider::Receivers::kMarked
+                           ? ((r.behaviours >> k) & 1 ? static_cast<Behaviour*>(c) : nullptr)
+                           : dynamic_cast<Behaviour*>(c);
         if (!b || b->DestroyRequested()) continue;
         if (enter)
             b->OnTriggerEnter(other);

@@ -42,6 +42,10 @@ class AudioSource : public Component {
         std::size_t count_ = 0;
     };
 
+    // The list of sounding one-shots is made as long as it may get, so no shot (a pooled unit's
+    // first, or one more at once than ever) reaches the allocator.
+    AudioSource() { voices_.reserve(kMaxVoices); }
+
     const AudioClipRef& Clip() const { return clip_; }
     void SetClip(AudioClipRef clip) { clip_ = std::move(clip); }
 

@@ -1,5 +1,6 @@
 #include "engine/settings/settings.h"
 
+#include <atomic>
 #include <fstream>
 #include <mutex>
 #include <set>
@@ -95,6 +96,7 @@ Settings& Current() {
     static Settings settings;
     return settings;
 }
+std::atomic<std::uint64_t> gVersion{0};
 }  // namespace
 
 const Settings& CurrentSettings() {
@@ -102,6 +104,10 @@ const Settings& CurrentSettings() {
 }
 void InstallSettings(Settings settings) {
     Current() = std::move(settings);
+    gVersion.fetch_add(1, std::memory_order_release);
+}
+std::uint64_t SettingsVersion() {
+    return gVersion.load(std::memory_order_acquire);
 }
 
 }  // namespace engine

@@ -43,5 +43,7 @@ class Settings {
 // The settings of this process: defaults only until the app installs the loaded file at start-up.
 const Settings& CurrentSettings();
 void InstallSettings(Settings settings);
+// Counts the installations, so a reader that keeps what it read can tell when to read again.
+std::uint64_t SettingsVersion();
 
 }  // namespace engine

@@ -64,6 +64,49 @@ TEST_F(Labels, RiseFadeAndGoAfterTheirTime) {
     EXPECT_FALSE(r);
 }
 
+// A label placed from a template is switched off when its time is up and placed again by the
+// next payout of that template (another template's payout makes its own): at the new point,
+// upright, in its first colour, with the new amount shown at once, and it goes again on time.
+TEST_F(Labels, PlacedAgainByTheNextPayoutOfItsTemplate) {
+    DataManager::isEnglish(true);
+    auto recipe = [](engine::Object& o) {
+        o.AddComponent<engine::TextMesh>()->SetColor(engine::Color::FromBytes(180, 120, 255));
+        o.AddComponent<CosmicText>();
+    };
+    const engine::TemplateRef cosmic = engine::MakeTemplate("cosmic", recipe);
+    const engine::TemplateRef other = engine::MakeTemplate("other cosmic", recipe);
+    auto shownNow = [&] { return world.FindAll<CosmicText>(); };
+
+    PlacePickupLabel(&CosmicText::cosmic, cosmic, {1, 0, 0}, 150);
+    PlacePickupLabel(&CosmicText::cosmic, cosmic, {2, 0, 0}, 3);
+    const auto firstTwo = shownNow();
+    ASSERT_EQ(firstTwo.size(), 2u);
+    const engine::Color color = firstTwo[0]->GetComponent<engine::TextMesh>()->GetColor();
+    RunFrames(1);
+    EXPECT_EQ(Shown(firstTwo[0]), "CosmicMatter + 150");
+    RunSeconds(2.1);
+    EXPECT_TRUE(shownNow().empty());
+    EXPECT_EQ(world.FindAll<CosmicText>(true).size(), 2u) << "kept, switched off";
+
+    PlacePickupLabel(&CosmicText::cosmic, other, {0, 0, 0}, 1);
+    PlacePickupLabel(&CosmicText::cosmic, cosmic, {5, 0, 0}, 42);
+    EXPECT_EQ(world.FindAll<CosmicText>(true).size(), 3u);
+    CosmicText* again = nullptr;
+    for (CosmicText* l : shownNow())
+        if (l->object().SourceTemplate() == cosmic) again = l;
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again, firstTwo[0]) << "the first one parked comes back first";
+    EXPECT_EQ(Shown(again), "CosmicMatter + 42");
+    EXPECT_EQ(again->transform().Position(), engine::Vector3(5, 0, 0));
+    EXPECT_EQ(again->GetComponent<engine::TextMesh>()->GetColor(), color);
+    EXPECT_EQ(again->alpha.a, color.a);
+    RunSeconds(1);
+    EXPECT_GT(again->transform().Position().y, 0.5f);
+    EXPECT_LT(again->alpha.a, color.a);
+    RunSeconds(1.1);
+    EXPECT_FALSE(again->object().ActiveSelf());
+}
+
 class Effects : public testing::BattleTest {};
 
 TEST_F(Effects, SelfDestructTimers) {

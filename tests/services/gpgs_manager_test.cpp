@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/prefs.h"
+#include "engine/settings/settings.h"
 #include "services/gpgs_ids.h"
 #include "state/data_manager.h"
 #include "tests/state/cloud_fixture.h"
@@ -48,6 +49,23 @@ TEST_F(GameServicesTest, CounterAchievementsAreReportedOnceTheirMarkerIsSet) {
     DataManager::killMonster(160);
     Frames(2);
     EXPECT_FALSE(platform->AchievementProgress(GPGSIds::achievement_kill_1000()));
+}
+
+// The identifiers are read from the settings once and read again when other settings are
+// installed.
+TEST_F(GameServicesTest, IdentifiersFollowTheInstalledSettings) {
+    EXPECT_EQ(GPGSIds::achievement_kill_100(), "achievement_kill_100");
+    engine::InstallSettings(engine::Settings::FromText(
+        R"({"gpgs.achievement_kill_100": "CgkIkill100", "gpgs.leaderboard_kill_count": "CgkIkills"})", "test"));
+    EXPECT_EQ(GPGSIds::achievement_kill_100(), "CgkIkill100");
+    EXPECT_EQ(GPGSIds::leaderboard_kill_count(), "CgkIkills");
+    SignIn();
+    DataManager::killMonster(150);
+    Frames(2);
+    EXPECT_EQ(platform->AchievementProgress("CgkIkill100"), 100.0);
+    engine::InstallSettings(engine::Settings());
+    EXPECT_EQ(GPGSIds::achievement_kill_100(), "achievement_kill_100");
+    EXPECT_EQ(GPGSIds::leaderboard_kill_count(), "leaderboard_kill_count");
 }
 
 TEST_F(GameServicesTest, TheAchievementScreenSendsTheFiveScoresFirst) {

@@ -44,5 +44,20 @@ TEST(FrameBlocks, FreedBlocksServeTheSameSizeClassAgain) {
     for (void* p : many) GiveFrameBlock(p, 64);
 }
 
+// Blocks are cut from chunks of their class: far more than a chunk holds, alive at once, never
+// overlap, and each is usable for its class's whole size.
+TEST(FrameBlocks, ManyAliveAtOnceNeverOverlap) {
+    constexpr std::size_t kSize = 320, kClassSize = 320, kCount = 150;
+    std::vector<unsigned char*> blocks;
+    for (std::size_t i = 0; i < kCount; ++i) {
+        blocks.push_back(static_cast<unsigned char*>(TakeFrameBlock(kSize)));
+        std::memset(blocks.back(), static_cast<int>(i & 0xff), kClassSize);
+    }
+    for (std::size_t i = 0; i < kCount; ++i)
+        for (std::size_t b = 0; b < kClassSize; ++b)
+            ASSERT_EQ(blocks[i][b], static_cast<unsigned char>(i & 0xff)) << i;
+    for (auto* b : blocks) GiveFrameBlock(b, kSize);
+}
+
 }  // namespace
 }  // namespace engine

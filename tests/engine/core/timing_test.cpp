@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -289,6 +291,23 @@ TEST_F(Timing, ReferencesToEndedRoutinesStayEndedWhenTheirStateServesAgain) {
     EXPECT_FALSE(second.Running());
     run.RunSeconds(11);
     EXPECT_THAT(journal, ElementsAre("after-other"));
+}
+
+// More routines alive at once than the states made ahead (they are made in batches), some ending
+// while others start: every one runs to its end once, and every reference ends.
+TEST_F(Timing, ManyRoutinesAliveAtOnce) {
+    auto* a = Make<Waiter>("a");
+    a->journal = &journal;
+    std::vector<RoutineRef> refs;
+    for (int i = 0; i < 40; ++i)
+        refs.push_back(a->StartRoutine(a->WaitThenNote(0.05f * static_cast<float>(i % 3), "r")));
+    run.RunFrames(1);
+    for (int i = 0; i < 40; ++i) refs.push_back(a->StartRoutine(a->WaitThenNote(0.1f, "s")));
+    run.RunSeconds(0.5);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "r:end"), 40);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "s:end"), 40);
+    EXPECT_EQ(world.RoutineCount(), 0u);
+    for (const RoutineRef& r : refs) EXPECT_FALSE(r.Running());
 }
 
 // Two routines that await each other never end; the world's teardown still frees both (a leak
