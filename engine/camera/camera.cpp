@@ -72,14 +72,10 @@ CameraView::CameraView(const Camera* camera)
     : taken_(true), hasCamera_(camera != nullptr), camera_(camera), width_(Camera::ScreenWidth()),
       height_(Camera::ScreenHeight()) {
     if (!camera) return;
-    poseCount_ = camera->transform().PoseCount();
+    pose_ = &camera->transform();
+    poseCount_ = pose_->PoseCount();
     fieldOfView_ = camera->fieldOfView;
     nearClipPlane_ = camera->nearClipPlane;
-}
-
-bool CameraView::SameCamera(const Camera& camera) const {
-    return camera_.Get() == &camera && SameBits(fieldOfView_, camera.fieldOfView) &&
-           SameBits(nearClipPlane_, camera.nearClipPlane) && poseCount_ == camera.transform().PoseCount();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/ray.h"
 #include "engine/math/vector2.h"
@@ -65,11 +66,17 @@ class CameraView {
     }
 
   private:
-    bool SameCamera(const Camera& camera) const;
+    // Asked every frame by whatever follows a camera: kept inline, and the camera's transform is
+    // reached through the pointer kept with the view (a live camera stays on its object).
+    bool SameCamera(const Camera& camera) const {
+        return camera_.Get() == &camera && SameBits(fieldOfView_, camera.fieldOfView) &&
+               SameBits(nearClipPlane_, camera.nearClipPlane) && poseCount_ == pose_->PoseCount();
+    }
 
     bool taken_ = false;
     bool hasCamera_ = false;  // a camera gone since reads apart from none
     Handle<const Camera> camera_;
+    const Transform* pose_ = nullptr;  // the camera's transform, read only while camera_ lives
     std::uint64_t poseCount_ = 0;  // of the camera's transform
     float fieldOfView_ = 0, nearClipPlane_ = 0;
     int width_ = 0, height_ = 0;

@@ -70,10 +70,12 @@ void NavAgent::OnDisable() {
 }
 
 void NavAgent::OnFrame() {
-    const NavPlanner& planner = Nav().Planner();
-    Transform& t = transform();
+    const Navigation& nav = Nav();
+    const NavPlanner& planner = nav.Planner();
+    Transform& t = object().transform();
     Vector3 at = t.Position();
-    if (Vector3 held = planner.NearestWalkable(at); held != at) {
+    const StraightLinePlanner* straight = nav.StraightLines();
+    if (Vector3 held = straight ? straight->Held(at) : planner.NearestWalkable(at); held != at) {
         t.SetPosition(held);
         at = held;
     }

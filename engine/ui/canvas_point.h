@@ -9,12 +9,12 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "engine/math/same_bits.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 
-class Object;
-class RectTransform;
 
 // The point of `rect`'s plane under a screen point, in the rect's local space (relative to its
 // pivot). `camera` is the canvas's event camera, null for an overlay canvas. Nothing when the
@@ -35,7 +35,12 @@ std::optional<Vector2> WorldToCanvasPoint(const Camera& worldCamera, Vector3 wor
 // (a canvas added or gone). Each answer is the one a fresh call would give, bit for bit.
 class CanvasPointCache {
   public:
-    std::optional<Vector2> Convert(RectTransform& rect, Vector2 screenPoint, const Camera* camera);
+    std::optional<Vector2> Convert(RectTransform& rect, Vector2 screenPoint, const Camera* camera) {
+        // Nothing changed (what a rect asked every frame finds): all the checks below would pass.
+        // Kept inline, as every bar of the HUD asks it every frame.
+        if (Unchanged(rect, screenPoint, camera)) return answer_;
+        return Answer(rect, screenPoint, camera);
+    }
 
   private:
     // The component list of each object from the rect up to the top of its tree, as the last
@@ -50,11 +55,41 @@ class CanvasPointCache {
         float planeDistance = 0, matchWidthOrHeight = 0;
         Vector2 referenceResolution, sizeDelta, pivot;
         // Whether a refresh of `canvas` (with `rect` its rectangle) would read the same.
-        bool Same(const Canvas* canvas, const RectTransform* rect) const;
+        bool Same(const Canvas* canvas, const RectTransform* rect) const {
+            // Without a canvas only the screen counts (and nothing is refreshed).
+            if (present != (canvas != nullptr) || !camera.Same(PlacingCamera(canvas))) return false;
+            if (!canvas) return true;
+            return renderMode == canvas->renderMode && SameBits(planeDistance, canvas->planeDistance) &&
+                   SameBits(matchWidthOrHeight, canvas->matchWidthOrHeight) &&
+                   SameBits(referenceResolution, canvas->referenceResolution) &&
+                   SameBits(sizeDelta, rect ? rect->SizeDelta() : Vector2{}) &&
+                   SameBits(pivot, rect ? rect->Pivot() : Vector2{});
+        }
     };
+    // The camera a refresh of the canvas places it by: none for an overlay or a world canvas.
+    static const Camera* PlacingCamera(const Canvas* canvas) {
+        return canvas && canvas->renderMode == Canvas::RenderMode::ScreenSpaceCamera ? canvas->worldCamera.Get()
+                                                                                     : nullptr;
+    }
 
-    bool ChainSame(const RectTransform& rect) const;
-    bool Unchanged(const RectTransform& rect, Vector2 screenPoint, const Camera* camera) const;
+    // For the rect the cache last answered for (checked by the caller).
+    bool ChainSame(const RectTransform& rect) const {
+        const Transform& start = rect.object().transform();
+        if (start.PoseCount() != rectPose_) return false;
+        const Link* link = chain_.data();
+        for (const Transform* t = &start; t; t = t->Parent(), ++link)
+            if (!link->Same(t->object())) return false;
+        return true;
+    }
+    bool Unchanged(const RectTransform& rect, Vector2 screenPoint, const Camera* camera) const {
+        if (!answered_ || rect_.Get() != &rect || !SameBits(screenPoint, screenPoint_) || !view_.Same(camera) ||
+            !ChainSame(rect))
+            return false;
+        const Canvas* root = root_.Get();
+        return (!root || !root->DestroyRequested()) && canvas_.Same(root, rootRect_.Get());
+    }
+    // The full answer, when something may have changed.
+    std::optional<Vector2> Answer(RectTransform& rect, Vector2 screenPoint, const Camera* camera);
     void NoteChain(const RectTransform& rect);
     void NoteCanvas();
 
