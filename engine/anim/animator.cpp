@@ -285,9 +285,7 @@ void Animator::Leave() {
 }
 
 bool Animator::TryTransition() {
-    if (state_ < 0) return false;
-    // The last check found none, and nothing it reads changed since: it would find none again.
-    if (noneEpoch_ == epoch_ && noneWrites_ == writes_) return false;
+    if (state_ < 0 || Judged()) return false;
     // Judging the conditions calls no handler; the controller is held only once one is chosen.
     const Compiled* keep = compiled_.get();
     // Nothing changes the clip time while the transitions are judged: worked out once, when a
@@ -359,15 +357,18 @@ bool Animator::TryTransition() {
 void Animator::Advance(float seconds) {
     if (advancing_ || state_ < 0 || !IsActiveAndEnabled() || !(seconds > 0)) return;
     advancing_ = true;
-    const bool moved = TryTransition();
+    const bool moved = !Judged() && TryTransition();
     const std::uint64_t delivered = delivered_;
+    bool exitTimed = true;
     if (state_ >= 0 && IsActiveAndEnabled()) {
-        double rate = static_cast<double>(speed_) * compiled_->states[state_].speed;
+        const Compiled::State& s = compiled_->states[state_];
+        exitTimed = s.exitTimed;  // read before the advance: only a handler could change the state
+        double rate = static_cast<double>(speed_) * s.speed;
         AdvanceClip(static_cast<double>(seconds) * rate);
     }
     // With no transition taken and no handler run since the first check, the second sees the
     // same parameters and state; only the clip time moved, which only an exit time reads.
-    const bool same = !moved && delivered_ == delivered && !compiled_->states[state_].exitTimed;
+    const bool same = !moved && delivered_ == delivered && !exitTimed;
     if (!same && state_ >= 0 && IsActiveAndEnabled()) TryTransition();
     advancing_ = false;
 }

@@ -101,6 +101,9 @@ class Animator : public Behaviour {
     void LogOnce(const std::string& key, const std::string& message) const;
     // Every parameter write that changes a value's bits goes through here, so a transition
     // check can tell that the parameters it judged still hold.
+    // The last transition check found none, and nothing it reads changed since: it would find
+    // none again.
+    bool Judged() const { return noneEpoch_ == epoch_ && noneWrites_ == writes_; }
     template <class T>
     void Write(T& field, T value) {
         if (SameBits(field, value)) return;

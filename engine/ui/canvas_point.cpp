@@ -46,13 +46,7 @@ void CanvasPointCache::NoteCanvas() {
     const RectTransform* rect = rootRect_.Get();
     canvas_.present = canvas != nullptr;
     canvas_.camera = CameraView(PlacingCamera(canvas));
-    if (!canvas) return;
-    canvas_.renderMode = canvas->renderMode;
-    canvas_.planeDistance = canvas->planeDistance;
-    canvas_.matchWidthOrHeight = canvas->matchWidthOrHeight;
-    canvas_.referenceResolution = canvas->referenceResolution;
-    canvas_.sizeDelta = rect ? rect->SizeDelta() : Vector2{};
-    canvas_.pivot = rect ? rect->Pivot() : Vector2{};
+    if (canvas) canvas_.settings = CanvasSeen::Settings::Of(*canvas, rect);
 }
 
 void CanvasPointCache::NoteChain(const RectTransform& rect) {

@@ -49,21 +49,28 @@ class CanvasPointCache {
     using Link = ComponentsSeen;
     // What a refresh of the root canvas reads (its rectangle's size and pivot it also writes).
     struct CanvasSeen {
+        // The canvas's settings and its rectangle's size and pivot, side by side without gaps
+        // so that one comparison of their bits covers them all.
+        struct Settings {
+            Canvas::RenderMode renderMode;
+            float planeDistance, matchWidthOrHeight;
+            Vector2 referenceResolution, sizeDelta, pivot;
+            static Settings Of(const Canvas& canvas, const RectTransform* rect) {
+                return {canvas.renderMode,         canvas.planeDistance,
+                        canvas.matchWidthOrHeight, canvas.referenceResolution,
+                        rect ? rect->SizeDelta() : Vector2{}, rect ? rect->Pivot() : Vector2{}};
+            }
+        };
+        static_assert(sizeof(Settings) == sizeof(Canvas::RenderMode) + 8 * sizeof(float));
+
         bool present = false;
-        Canvas::RenderMode renderMode = Canvas::RenderMode::WorldSpace;
         CameraView camera;
-        float planeDistance = 0, matchWidthOrHeight = 0;
-        Vector2 referenceResolution, sizeDelta, pivot;
+        Settings settings{};
         // Whether a refresh of `canvas` (with `rect` its rectangle) would read the same.
         bool Same(const Canvas* canvas, const RectTransform* rect) const {
             // Without a canvas only the screen counts (and nothing is refreshed).
             if (present != (canvas != nullptr) || !camera.Same(PlacingCamera(canvas))) return false;
-            if (!canvas) return true;
-            return renderMode == canvas->renderMode && SameBits(planeDistance, canvas->planeDistance) &&
-                   SameBits(matchWidthOrHeight, canvas->matchWidthOrHeight) &&
-                   SameBits(referenceResolution, canvas->referenceResolution) &&
-                   SameBits(sizeDelta, rect ? rect->SizeDelta() : Vector2{}) &&
-                   SameBits(pivot, rect ? rect->Pivot() : Vector2{});
+            return !canvas || SameBits(settings, Settings::Of(*canvas, rect));
         }
     };
     // The camera a refresh of the canvas places it by: none for an overlay or a world canvas.
