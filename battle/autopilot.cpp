@@ -7,6 +7,7 @@
 #include "battle/player_movement.h"
 #include "battle/player_state.h"
 #include "engine/camera/camera.h"
+#include "engine/core/structure_changes.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/input/joystick.h"
@@ -37,13 +38,38 @@ Autopilot::~Autopilot() {
 void Autopilot::FindUnits() {
     scannedAt_ = world_.clock().time;
     soldier_ = engine::Handle<PlayerState>(world_.FindFirst<PlayerState>());
-    std::swap(seen_, seenBefore_);
-    seen_.clear();
     sticks_.clear();
     enemyCount_ = 0;
+    const std::uint64_t changes = engine::StructureChanges::Count();
+    if (changes == lookedAt_) {
+        // No object made or gone and no component list changed since the last look: it would
+        // keep every entry and reach the same objects in the same order. Only what those say
+        // now (their tags, their units, a destroy request) is read again.
+        for (const Holder& h : holders_)
+            if (engine::Object* o = h.object.Get(); o && !o->DestroyRequested()) Note(*o, h.unit, h.stick);
+        return;
+    }
+    lookedAt_ = changes;
+    holders_.clear();
+    // While the objects are the ones of the last look, each with the same components, the last
+    // look's entries stand where they are: nothing is moved. From the first object that differs
+    // on, the rest of the entries are merged as objects come.
+    std::size_t kept = 0;
+    bool merging = false;
     std::size_t before = 0;
     for (engine::Object* o : world_.LiveObjects()) {
         if (o->DestroyRequested()) continue;
+        if (!merging) {
+            if (kept < seen_.size() && seen_[kept].order == o->CreationOrder() && seen_[kept].seen.Same(*o)) {
+                if (const Seen& found = seen_[kept++]; found.unit || found.stick) Hold(*o, found);
+                continue;
+            }
+            // The entries from here on become the ones to merge with.
+            seenBefore_.clear();
+            for (std::size_t i = kept; i < seen_.size(); ++i) seenBefore_.push_back(std::move(seen_[i]));
+            seen_.resize(kept);
+            merging = true;
+        }
         // Both lists are in creation order: what the last look had before this object is gone.
         while (before < seenBefore_.size() && seenBefore_[before].order < o->CreationOrder()) ++before;
         if (before < seenBefore_.size() && seenBefore_[before].order == o->CreationOrder() &&
@@ -58,14 +84,24 @@ void Autopilot::FindUnits() {
                 found.stick = found.stick || dynamic_cast<engine::Joystick*>(c.get());
             }
         }
-        const Seen& found = seen_.back();
-        // The object's own lookup answers which components are units and sticks, kept while its
-        // components stay, so a monster's are not type-tested again at every look.
-        if (found.unit && o->CompareTag("Monster"))
-            for (StateBase* unit : o->ComponentsOf<StateBase>()) AddEnemy(*unit);
-        if (found.stick)
-            for (engine::Joystick* stick : o->ComponentsOf<engine::Joystick>()) sticks_.emplace_back(stick);
+        if (const Seen& found = seen_.back(); found.unit || found.stick) Hold(*o, found);
     }
+    if (!merging) seen_.resize(kept);  // objects gone from the end
+}
+
+// For an object that holds a unit or a stick: the object's own lookup answers which components
+// they are, kept while its components stay, so a monster's are not type-tested again at every look.
+void Autopilot::Note(engine::Object& o, bool unit, bool stick) {
+    if (unit && o.CompareTag("Monster"))
+        for (StateBase* u : o.ComponentsOf<StateBase>()) AddEnemy(*u);
+    if (stick)
+        for (engine::Joystick* s : o.ComponentsOf<engine::Joystick>()) sticks_.emplace_back(s);
+}
+
+// Notes the object and keeps it for the looks that find nothing changed.
+void Autopilot::Hold(engine::Object& o, const Seen& found) {
+    holders_.push_back({engine::Handle<engine::Object>(&o), found.unit, found.stick});
+    Note(o, found.unit, found.stick);
 }
 
 // Keeps the slot's collider list when the slot holds the same unit as at the last look.

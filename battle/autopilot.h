@@ -12,6 +12,7 @@
 namespace engine {
 class Collider;
 class Joystick;
+class Object;
 class World;
 }
 namespace battle {
@@ -61,6 +62,8 @@ class Autopilot {
     void Touch(PlayerState& soldier, engine::Vector3 toward);
     void LiftFinger();
     void FindUnits();
+    void Note(engine::Object& o, bool unit, bool stick);
+    void Hold(engine::Object& o, const Seen& found);
     engine::Joystick* ActiveStick() const;
 
     engine::World& world_;
@@ -70,6 +73,15 @@ class Autopilot {
     std::size_t enemyCount_ = 0;  // enemies_ keeps its slots (and their buffers) between looks
     std::vector<engine::Handle<engine::Joystick>> sticks_;
     std::vector<Seen> seen_, seenBefore_;
+    // The objects holding a unit or a stick at the last full look, in its order, and the count
+    // of structure changes it was made at (engine::StructureChanges).
+    struct Holder {
+        engine::Handle<engine::Object> object;
+        bool unit = false;
+        bool stick = false;
+    };
+    std::vector<Holder> holders_;
+    std::uint64_t lookedAt_ = static_cast<std::uint64_t>(-1);
     bool fingerDown_ = false;
     double scannedAt_ = -1;
     std::optional<engine::Vector3> goal_;

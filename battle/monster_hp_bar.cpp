@@ -30,7 +30,7 @@ void MonsterHPBar::OnLateFrame() {
         projectedFrom_ = point;
     }
     const auto local = placement_.Convert(*parent, {screen_.x, screen_.y}, hpCamera.Get());
-    if (local) transform().SetLocalPosition({local->x, local->y, 0});
+    if (local) object().transform().SetLocalPosition({local->x, local->y, 0});
 }
 
 void MonsterHPBar::Destroy() {

@@ -208,27 +208,27 @@ int Animator::FindParam(std::string_view name, AnimatorParameterType type, bool 
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    if (int i = FindParam(name, AnimatorParameterType::Bool); i >= 0) values_[i].b = value;
+    if (int i = FindParam(name, AnimatorParameterType::Bool); i >= 0) Write(values_[i].b, value);
 }
 bool Animator::GetBool(std::string_view name) const {
     int i = FindParam(name, AnimatorParameterType::Bool, true);
     return i >= 0 && values_[i].b;
 }
 void Animator::SetTrigger(std::string_view name) {
-    if (int i = FindParam(name, AnimatorParameterType::Trigger); i >= 0) values_[i].b = true;
+    if (int i = FindParam(name, AnimatorParameterType::Trigger); i >= 0) Write(values_[i].b, true);
 }
 void Animator::ResetTrigger(std::string_view name) {
-    if (int i = FindParam(name, AnimatorParameterType::Trigger); i >= 0) values_[i].b = false;
+    if (int i = FindParam(name, AnimatorParameterType::Trigger); i >= 0) Write(values_[i].b, false);
 }
 void Animator::SetInteger(std::string_view name, int value) {
-    if (int i = FindParam(name, AnimatorParameterType::Int); i >= 0) values_[i].i = value;
+    if (int i = FindParam(name, AnimatorParameterType::Int); i >= 0) Write(values_[i].i, value);
 }
 int Animator::GetInteger(std::string_view name) const {
     int i = FindParam(name, AnimatorParameterType::Int);
     return i >= 0 ? values_[i].i : 0;
 }
 void Animator::SetFloat(std::string_view name, float value) {
-    if (int i = FindParam(name, AnimatorParameterType::Float); i >= 0) values_[i].f = value;
+    if (int i = FindParam(name, AnimatorParameterType::Float); i >= 0) Write(values_[i].f, value);
 }
 float Animator::GetFloat(std::string_view name) const {
     int i = FindParam(name, AnimatorParameterType::Float);
@@ -285,7 +285,7 @@ void Animator::Leave() {
 }
 
 bool Animator::TryTransition() {
-    if (state_ < 0) return false;
+    if (state_ < 0 || Judged()) return false;
     // Judging the conditions calls no handler; the controller is held only once one is chosen.
     const Compiled* keep = compiled_.get();
     // Nothing changes the clip time while the transitions are judged: worked out once, when a
@@ -333,11 +333,19 @@ bool Animator::TryTransition() {
             chosen = t;
             break;
         }
-    if (!chosen) return false;
+    if (!chosen) {
+        // Without an exit time to wait for, the answer depends only on the state and the
+        // parameters: kept until one of them changes.
+        if (!keep->states[state_].exitTimed) {
+            noneEpoch_ = epoch_;
+            noneWrites_ = writes_;
+        }
+        return false;
+    }
     auto held = compiled_;
     for (const auto& c : chosen->conditions)
         if (c.mode == ConditionMode::If && keep->params[c.param].type == AnimatorParameterType::Trigger)
-            values_[c.param].b = false;
+            Write(values_[c.param].b, false);
     std::uint64_t epoch = epoch_;
     Leave();
     if (epoch_ == epoch) Enter(chosen->to);
@@ -349,15 +357,18 @@ bool Animator::TryTransition() {
 void Animator::Advance(float seconds) {
     if (advancing_ || state_ < 0 || !IsActiveAndEnabled() || !(seconds > 0)) return;
     advancing_ = true;
-    const bool moved = TryTransition();
+    const bool moved = !Judged() && TryTransition();
     const std::uint64_t delivered = delivered_;
+    bool exitTimed = true;
     if (state_ >= 0 && IsActiveAndEnabled()) {
-        double rate = static_cast<double>(speed_) * compiled_->states[state_].speed;
+        const Compiled::State& s = compiled_->states[state_];
+        exitTimed = s.exitTimed;  // read before the advance: only a handler could change the state
+        double rate = static_cast<double>(speed_) * s.speed;
         AdvanceClip(static_cast<double>(seconds) * rate);
     }
     // With no transition taken and no handler run since the first check, the second sees the
     // same parameters and state; only the clip time moved, which only an exit time reads.
-    const bool same = !moved && delivered_ == delivered && !compiled_->states[state_].exitTimed;
+    const bool same = !moved && delivered_ == delivered && !exitTimed;
     if (!same && state_ >= 0 && IsActiveAndEnabled()) TryTransition();
     advancing_ = false;
 }

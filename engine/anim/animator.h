@@ -9,6 +9,7 @@
 
 #include "engine/anim/animator_controller.h"
 #include "engine/core/component.h"
+#include "engine/math/same_bits.h"
 
 namespace engine {
 
@@ -98,6 +99,17 @@ class Animator : public Behaviour {
     void Enter(int state);
     void Deliver(const AnimationEvent& event);
     void LogOnce(const std::string& key, const std::string& message) const;
+    // Every parameter write that changes a value's bits goes through here, so a transition
+    // check can tell that the parameters it judged still hold.
+    // The last transition check found none, and nothing it reads changed since: it would find
+    // none again.
+    bool Judged() const { return noneEpoch_ == epoch_ && noneWrites_ == writes_; }
+    template <class T>
+    void Write(T& field, T value) {
+        if (SameBits(field, value)) return;
+        field = value;
+        ++writes_;
+    }
 
     AnimatorControllerRef source_;
     std::shared_ptr<const Compiled> compiled_;
@@ -112,6 +124,10 @@ class Animator : public Behaviour {
     std::uint64_t epoch_ = 0;
     float speed_ = 1;
     std::uint64_t delivered_ = 0;  // events delivered: tells whether any handler ran
+    std::uint64_t writes_ = 0;     // parameter values changed
+    // The epoch and writes at the last transition check that found none in a state without an
+    // exit time (the epoch moves with every entry, reset and disable).
+    std::uint64_t noneEpoch_ = static_cast<std::uint64_t>(-1), noneWrites_ = 0;
     bool advancing_ = false;
     bool restartOnEnable_ = false;
     mutable std::set<std::string, std::less<>> logged_;

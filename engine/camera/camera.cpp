@@ -29,8 +29,8 @@ Camera* Camera::Main() {
 
 void Camera::SetScreenSize(int width, int height) {
     // A zero-sized screen (a minimised window) keeps one pixel so that ratios stay defined.
-    screenWidth_ = std::max(width, 1);
-    screenHeight_ = std::max(height, 1);
+    screen_.width = std::max(width, 1);
+    screen_.height = std::max(height, 1);
 }
 
 float Camera::Aspect() const {
@@ -69,17 +69,12 @@ Ray Camera::ScreenPointToRay(Vector2 screenPoint) const {
 }
 
 CameraView::CameraView(const Camera* camera)
-    : taken_(true), hasCamera_(camera != nullptr), camera_(camera), width_(Camera::ScreenWidth()),
-      height_(Camera::ScreenHeight()) {
+    : kind_(camera ? Kind::Camera : Kind::NoCamera), camera_(camera), screen_(Camera::Screen()) {
     if (!camera) return;
-    poseCount_ = camera->transform().PoseCount();
+    pose_ = &camera->transform();
+    poseCount_ = pose_->PoseCount();
     fieldOfView_ = camera->fieldOfView;
     nearClipPlane_ = camera->nearClipPlane;
-}
-
-bool CameraView::SameCamera(const Camera& camera) const {
-    return camera_.Get() == &camera && SameBits(fieldOfView_, camera.fieldOfView) &&
-           SameBits(nearClipPlane_, camera.nearClipPlane) && poseCount_ == camera.transform().PoseCount();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/ray.h"
 #include "engine/math/vector2.h"
@@ -22,8 +23,8 @@ class Camera : public Component {
 
     // The screen every camera draws to; the window front end sets the real size.
     static void SetScreenSize(int width, int height);
-    static int ScreenWidth() { return screenWidth_; }
-    static int ScreenHeight() { return screenHeight_; }
+    static int ScreenWidth() { return screen_.width; }
+    static int ScreenHeight() { return screen_.height; }
     static constexpr int kDefaultScreenWidth = 1920;
     static constexpr int kDefaultScreenHeight = 1080;
 
@@ -40,11 +41,16 @@ class Camera : public Component {
         return ScreenPointToRay(Vector2{screenPoint.x, screenPoint.y});
     }
 
+    // Both sides at once, for a view to compare in one step.
+    struct ScreenSize {
+        int width, height;
+    };
+    static ScreenSize Screen() { return screen_; }
+
   private:
     float TanHalfFov() const;
 
-    static inline int screenWidth_ = kDefaultScreenWidth;
-    static inline int screenHeight_ = kDefaultScreenHeight;
+    static inline ScreenSize screen_{kDefaultScreenWidth, kDefaultScreenHeight};
 };
 
 // Everything a camera's projections (WorldToScreenPoint, ScreenPointToRay) read, to tell whether
@@ -58,21 +64,26 @@ class CameraView {
     explicit CameraView(const Camera* camera);
     // Whether a view of `camera` taken now would be the same, without taking one.
     bool Same(const Camera* camera) const {
-        if (!taken_ || hasCamera_ != (camera != nullptr) || width_ != Camera::ScreenWidth() ||
-            height_ != Camera::ScreenHeight())
-            return false;
+        if (kind_ != (camera ? Kind::Camera : Kind::NoCamera) || !SameBits(screen_, Camera::Screen())) return false;
         return !camera || SameCamera(*camera);
     }
 
   private:
-    bool SameCamera(const Camera& camera) const;
+    // Asked every frame by whatever follows a camera: kept inline, and the camera's transform is
+    // reached through the pointer kept with the view (a live camera stays on its object).
+    bool SameCamera(const Camera& camera) const {
+        return camera_.Get() == &camera && SameBits(fieldOfView_, camera.fieldOfView) &&
+               SameBits(nearClipPlane_, camera.nearClipPlane) && poseCount_ == pose_->PoseCount();
+    }
 
-    bool taken_ = false;
-    bool hasCamera_ = false;  // a camera gone since reads apart from none
+    // Not taken, taken of no camera, or of one (a camera gone since reads apart from none).
+    enum class Kind : unsigned char { NotTaken, NoCamera, Camera };
+    Kind kind_ = Kind::NotTaken;
     Handle<const Camera> camera_;
+    const Transform* pose_ = nullptr;  // the camera's transform, read only while camera_ lives
     std::uint64_t poseCount_ = 0;  // of the camera's transform
     float fieldOfView_ = 0, nearClipPlane_ = 0;
-    int width_ = 0, height_ = 0;
+    Camera::ScreenSize screen_{0, 0};
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/core/object.h"
 
+#include "engine/core/structure_changes.h"
 #include "engine/core/world.h"
 #include "engine/log.h"
 
@@ -65,6 +66,7 @@ void Object::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     components_.push_back(std::move(c));
     lookup_.Invalidate();
+    StructureChanges::Note();
     if (raw->IsBehaviour()) world_->RegisterBehaviour(static_cast<Behaviour*>(raw));
     if (activeInHierarchy_ && !world_->Batching()) raw->HandleActivated();
 }

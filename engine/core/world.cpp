@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/core/spare_list.h"
+#include "engine/core/structure_changes.h"
 
 #include "engine/log.h"
 #include "engine/main_thread.h"
@@ -42,6 +43,7 @@ Object* World::CreateObject(std::string name, Transform* parent) {
     Object* o = owned.get();
     o->order_ = nextOrder_++;
     objects_.push_back(std::move(owned));
+    StructureChanges::Note();
     if (parent) o->transform_.Link(parent);
     Register(o);
     return o;
@@ -201,6 +203,7 @@ void World::DestroyComponentNow(Component* c) {
     if (it != list.end()) {
         list.erase(it);
         o->lookup_.Invalidate();
+        StructureChanges::Note();
     }
 }
 
@@ -233,6 +236,7 @@ void World::CompactObjects() {
     for (auto& o : objects_)
         if (!o->anchor_->alive) dead.push_back(std::move(o));
     std::erase(objects_, nullptr);
+    if (!dead.empty()) StructureChanges::Note();
     for (auto& o : dead) {
         // One at a time, each slot emptied before its destructor runs, so a destructor that
         // still asks its object for components finds none of those already gone.

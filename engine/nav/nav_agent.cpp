@@ -70,10 +70,12 @@ void NavAgent::OnDisable() {
 }
 
 void NavAgent::OnFrame() {
-    const NavPlanner& planner = Nav().Planner();
-    Transform& t = transform();
+    // Most agents stand most frames: this part is kept short, the walk is apart.
+    const Navigation& nav = Nav();
+    Transform& t = object().transform();
     Vector3 at = t.Position();
-    if (Vector3 held = planner.NearestWalkable(at); held != at) {
+    const StraightLinePlanner* straight = nav.StraightLines();
+    if (Vector3 held = straight ? straight->Held(at) : nav.Planner().NearestWalkable(at); held != at) {
         t.SetPosition(held);
         at = held;
     }
@@ -81,6 +83,11 @@ void NavAgent::OnFrame() {
         velocity_ = Vector3::Zero();
         return;
     }
+    Move(t, at);
+}
+
+void NavAgent::Move(Transform& t, Vector3 at) {
+    const NavPlanner& planner = Nav().Planner();
     const float dt = object().world().clock().delta;
     if (dt <= 0) return;  // paused
     if (!planner.FindPath(at, destination_, corners_) || corners_.empty()) {

@@ -43,6 +43,8 @@ class NavAgent : public Behaviour {
     // The world's navigation, found on first use: a world's services outlive its objects, and a
     // component stays in the world it was made in.
     const Navigation& Nav() const;
+    // One frame's way toward the destination from `at`, where the agent stands.
+    void Move(Transform& t, Vector3 at);
 
     mutable const Navigation* nav_ = nullptr;
     Vector3 destination_;

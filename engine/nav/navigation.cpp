@@ -8,16 +8,6 @@
 
 namespace engine {
 
-Vector3 StraightLinePlanner::NearestWalkable(Vector3 point) const {
-    const NavArea* area = nav_.ActiveArea();
-    if (!area) return point;
-    // Written so that a coordinate that is not a number ends on a wall too.
-    auto inside = [](float v, float lo, float hi) { return v >= lo ? (v <= hi ? v : hi) : lo; };
-    point.x = inside(point.x, area->minX, area->maxX);
-    point.z = inside(point.z, area->minZ, area->maxZ);
-    return point;
-}
-
 bool StraightLinePlanner::FindPath(Vector3 from, Vector3 to, std::vector<Vector3>& corners) const {
     Vector3 end = NearestWalkable(to);
     end.y = from.y;
@@ -29,12 +19,6 @@ Navigation::Navigation(World&) {}
 
 Navigation& Navigation::Of(World& world) {
     return world.Service<Navigation>();
-}
-
-const NavArea* Navigation::ActiveArea() const {
-    for (const auto& h : areas_)
-        if (const NavArea* a = h.Get(); a && a->Live()) return a;
-    return nullptr;
 }
 
 void Navigation::Register(NavArea& area) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -28,6 +29,21 @@ constexpr std::size_t kInsertAtMost = 16;
 // How far a body may move (its bounds grow) before the pairs kept for it are looked for again.
 constexpr float kMargin = 1.0f;
 constexpr std::uint32_t kGone = std::numeric_limits<std::uint32_t>::max();
+
+// SameBits a word at a time: for a value just written a float at a time (as a returned
+// struct is), where a wider load would wait for the stores to reach the cache.
+template <class T>
+bool SameWords(const T& a, const T& b) {
+    static_assert(sizeof(T) % sizeof(std::uint32_t) == 0);
+    auto word = [](const T& v, std::size_t at) {
+        std::uint32_t w;
+        std::memcpy(&w, reinterpret_cast<const char*>(&v) + at * sizeof w, sizeof w);
+        return w;
+    };
+    return [&]<std::size_t... at>(std::index_sequence<at...>) {
+        return ((word(a, at) == word(b, at)) & ...);
+    }(std::make_index_sequence<sizeof(T) / sizeof(std::uint32_t)>{});
+}
 
 }  // namespace
 
@@ -62,16 +78,87 @@ void PhysicsWorld::Unregister(GroundPlane& g) {
 
 // Contacts -------------------------------------------------------------------------------------
 
+// The volume is built again only when what it is built from changed, and only placed again
+// when nothing but the position changed; the same inputs give the same bits, so a kept volume
+// or frame is exactly what a new build would give. The same pose count means the same pose,
+// so an unmoved collider's pose is not read.
+inline void PhysicsWorld::Build(Collider& c, Built& built) {
+    const Transform& t = c.object().transform();
+    const std::uint64_t poseCount = t.PoseCount();
+    const ShapeDimensions dimensions = c.Dimensions();
+    const bool sameDimensions = SameWords(dimensions, built.dimensions);
+    if (built.valid && sameDimensions && poseCount == built.poseCount) return;
+    built.poseCount = poseCount;
+    const Vector3 position = t.Position();
+    const Quaternion rotation = t.Rotation();
+    const Vector3 scale = t.LossyScale();
+    if (!built.valid || !sameDimensions || !SameBits(rotation, built.pose.rotation) ||
+        !SameBits(scale, built.pose.scale)) {
+        built.frame = c.FrameAt(rotation, scale);
+        built.dimensions = dimensions;
+        built.pose.rotation = rotation;
+        built.pose.scale = scale;
+        built.shape = built.frame.shape;
+    } else if (SameBits(position, built.pose.position)) {
+        return;
+    }
+    // As Pose::Of and ShapeFrame::At: the shape already holds everything but its place.
+    built.pose.position = position;
+    WorldShape& shape = built.shape;
+    built.frame.Place(shape, position);
+    built.round = Round{shape.kind, shape.a, shape.b, shape.radius};
+    built.valid = true;
+#if defined(__SSE2__)
+    // As WorldShape::Bounds and Aabb::Finite, four lanes at a time for a sphere or capsule:
+    // minps and maxps with their operands in the order that picks what std::min and std::max
+    // pick, NaN and signed zeros included.
+    if (shape.kind != WorldShape::Kind::Box) {
+        // Made from the values, not loaded from the shape just written (a wide load of
+        // narrow stores waits for them to reach the cache).
+        const __m128 a = _mm_setr_ps(shape.a.x, shape.a.y, shape.a.z, 0);
+        const __m128 b = _mm_setr_ps(shape.b.x, shape.b.y, shape.b.z, 0);
+        const __m128 r = _mm_set1_ps(shape.radius);
+        const __m128 xyz = _mm_castsi128_ps(_mm_setr_epi32(-1, -1, -1, 0));
+        const __m128 lo = _mm_and_ps(_mm_sub_ps(_mm_min_ps(b, a), r), xyz);
+        const __m128 hi = _mm_and_ps(_mm_add_ps(_mm_max_ps(b, a), r), xyz);
+        _mm_store_ps(built.box.min, lo);
+        _mm_store_ps(built.box.max, hi);
+        // x - x is zero for a finite x, NaN for an infinity or a NaN.
+        const __m128 zero = _mm_setzero_ps();
+        built.finite = _mm_movemask_ps(_mm_and_ps(_mm_cmpeq_ps(_mm_sub_ps(lo, lo), zero),
+                                                  _mm_cmpeq_ps(_mm_sub_ps(hi, hi), zero))) == 0xF;
+        return;
+    }
+#endif
+    const Aabb box = shape.Bounds();
+    built.box = Proxy{{box.min.x, box.min.y, box.min.z, 0}, {box.max.x, box.max.y, box.max.z, 0}};
+    built.finite = box.Finite();
+}
+
 void PhysicsWorld::TakeSnapshot() {
     // Sized for every registered collider and cut to the live ones at the end.
     const std::size_t registered = colliders_.size();
+    const std::size_t before = bodies_.size();
     bodies_.resize(registered);
     serials_.resize(registered);
     proxies_.resize(registered);
     owners_.resize(registered);
     shapes_.resize(registered);
+    rounds_.resize(registered);
+    Body* bodies = bodies_.data();
+    std::uint64_t* serials = serials_.data();
+    Proxy* proxies = proxies_.data();
+    std::uintptr_t* owners = owners_.data();
+    const WorldShape** shapes = shapes_.data();
+    Round* rounds = rounds_.data();
     std::size_t n = 0;
     std::size_t keep = 0;  // colliders gone without unregistering are dropped on the way
+    bool changed = false, switched = false;
+    // Whether each body lies within the grown bounds kept at its index (those of the same
+    // body, when the bodies are unchanged).
+    const Proxy* grown = grown_.data();
+    const std::size_t grownCount = grown_.size();
+    bool inside = true;
     for (std::size_t k = 0; k < registered; ++k) {
         Collider* c = colliders_[k].collider.Get();
         if (!c) continue;
@@ -86,47 +173,44 @@ void PhysicsWorld::TakeSnapshot() {
             }
             continue;
         }
-        bodies_[n] = Body{c, c->serial_, c->Activation()};
-        serials_[n] = c->serial_;
-        const Aabb& box = built.box;
-        proxies_[n] = Proxy{{box.min.x, box.min.y, box.min.z, 0}, {box.max.x, box.max.y, box.max.z, 0}};
-        owners_[n] = reinterpret_cast<std::uintptr_t>(&c->object()) | (c->isTrigger ? 1u : 0u);
-        shapes_[n] = &built.shape;
+        const std::uint64_t serial = c->serial_;
+        const std::uintptr_t owner =
+            reinterpret_cast<std::uintptr_t>(&c->object()) | (c->isTrigger ? 1u : 0u);
+        const std::uint32_t activation = c->Activation();
+        // Compared with what last step held at this index (no serial is 0, as new entries are).
+        changed |= (serials[n] != serial) | (owners[n] != owner);
+        switched |= bodies[n].activation != activation;
+        bodies[n] = Body{c, serial, activation};
+        serials[n] = serial;
+        owners[n] = owner;
+        const Proxy& box = built.box;
+        proxies[n] = box;
+        if (n < grownCount) {
+            const Proxy& g = grown[n];
+#if defined(__SSE2__)
+            const __m128 within = _mm_and_ps(_mm_cmple_ps(_mm_load_ps(g.min), _mm_load_ps(box.min)),
+                                             _mm_cmple_ps(_mm_load_ps(box.max), _mm_load_ps(g.max)));
+            inside &= _mm_movemask_ps(within) == 0xF;
+#else
+            for (int a = 0; a < 3; ++a) inside &= (g.min[a] <= box.min[a]) & (box.max[a] <= g.max[a]);
+#endif
+        } else {
+            inside = false;
+        }
+        shapes[n] = &built.shape;
+        rounds[n] = built.round;
         ++n;
     }
+    bodiesChanged_ = changed || n != before;
+    sameBodies_ = !bodiesChanged_ && !switched;
+    insideGrown_ = inside;
     colliders_.resize(keep);
     bodies_.resize(n);
     serials_.resize(n);
     proxies_.resize(n);
     owners_.resize(n);
     shapes_.resize(n);
-}
-
-// The volume is built again only when what it is built from changed, and only placed again
-// when nothing but the position changed; the same inputs give the same bits, so a kept volume
-// or frame is exactly what a new build would give.
-void PhysicsWorld::Build(Collider& c, Built& built) {
-    const Transform& t = c.transform();
-    const Vector3 position = t.Position();
-    const Quaternion rotation = t.Rotation();
-    const Vector3 scale = t.LossyScale();
-    const ShapeDimensions dimensions = c.Dimensions();
-    if (!built.valid || !SameBits(dimensions, built.dimensions) || !SameBits(rotation, built.pose.rotation) ||
-        !SameBits(scale, built.pose.scale)) {
-        built.frame = c.FrameAt(rotation, scale);
-        built.dimensions = dimensions;
-        built.pose.rotation = rotation;
-        built.pose.scale = scale;
-        built.shape = built.frame.shape;
-    } else if (SameBits(position, built.pose.position)) {
-        return;
-    }
-    // As Pose::Of and ShapeFrame::At: the shape already holds everything but its place.
-    built.pose.position = position;
-    built.frame.Place(built.shape, position);
-    built.box = built.shape.Bounds();
-    built.finite = built.box.Finite();
-    built.valid = true;
+    rounds_.resize(n);
 }
 
 bool PhysicsWorld::BoundsMeet(const Proxy& a, const Proxy& b) {
@@ -140,20 +224,29 @@ bool PhysicsWorld::BoundsMeet(const Proxy& a, const Proxy& b) {
 #endif
 }
 
-void PhysicsWorld::FindOverlaps() {
-    overlaps_.clear();
+inline bool PhysicsWorld::Touch(std::uint32_t i, std::uint32_t j) const {
+    const Round& s = rounds_[i];
+    const Round& t = rounds_[j];
+    if (s.kind == WorldShape::Kind::Box || t.kind == WorldShape::Kind::Box)
+        return OverlapsAnyKind(*shapes_[i], *shapes_[j]);
+    return RoundOverlaps(s, t);
+}
+
+std::size_t PhysicsWorld::FindOverlaps() {
     const std::size_t n = proxies_.size();
-    if (n < 2) return;
+    if (n < 2) return 0;
     if (n < kSweepFrom) {
         // Pairs come out in body order.
+        if (overlaps_.size() < n * (n - 1) / 2) overlaps_.resize(n * (n - 1) / 2);
+        std::size_t touching = 0;
         for (std::uint32_t i = 0; i < n; ++i)
             for (std::uint32_t j = i + 1; j < n; ++j) {
                 const std::uintptr_t a = owners_[i], b = owners_[j];
                 if (((a | b) & 1u) && (a | 1u) != (b | 1u) && BoundsMeet(proxies_[i], proxies_[j]) &&
-                    Overlaps(*shapes_[i], *shapes_[j]))
-                    overlaps_.emplace_back(i, j);
+                    Touch(i, j))
+                    overlaps_[touching++] = {i, j};
             }
-        return;
+        return touching;
     }
     if (!KeptPairsHold()) {
         // Pairs are kept for bounds grown by a margin, until a body leaves its grown bounds.
@@ -167,8 +260,6 @@ void PhysicsWorld::FindOverlaps() {
             }
             g.min[3] = g.max[3] = 0;
         }
-        keptSerials_.assign(serials_.begin(), serials_.end());
-        keptOwners_.assign(owners_.begin(), owners_.end());
         const std::size_t found = SweepCandidates();
         // Into body order: two stable counting passes, by the second body and then the first.
         bySecond_.resize(found);
@@ -188,7 +279,7 @@ void PhysicsWorld::FindOverlaps() {
     // ones. They are in body order, and so are the pairs found.
     // First those whose bounds meet, then the exact test, each kept or dropped without a
     // branch (which pairs pass is unpredictable).
-    overlaps_.resize(keptPairs_.size());
+    if (overlaps_.size() < keptPairs_.size()) overlaps_.resize(keptPairs_.size());
     Pair* out = overlaps_.data();
     std::size_t meeting = 0;
     for (const Pair& p : keptPairs_) {
@@ -199,28 +290,17 @@ void PhysicsWorld::FindOverlaps() {
     for (std::size_t k = 0; k < meeting; ++k) {
         const Pair p = out[k];
         out[touching] = p;
-        touching += Overlaps(*shapes_[p.first], *shapes_[p.second]);
+        touching += Touch(p.first, p.second);
     }
-    overlaps_.resize(touching);
+    return touching;
 }
 
 // Whether last step's kept pairs still hold every pair that may touch: the same bodies, with
 // the same objects and trigger flags, each within its grown bounds.
 bool PhysicsWorld::KeptPairsHold() const {
-    if (!keptValid_ || serials_ != keptSerials_ || owners_ != keptOwners_) return false;
-    bool inside = true;
-    for (std::size_t i = 0; i < proxies_.size(); ++i) {
-        const Proxy& p = proxies_[i];
-        const Proxy& g = grown_[i];
-#if defined(__SSE2__)
-        const __m128 within = _mm_and_ps(_mm_cmple_ps(_mm_loadu_ps(g.min), _mm_loadu_ps(p.min)),
-                                         _mm_cmple_ps(_mm_loadu_ps(p.max), _mm_loadu_ps(g.max)));
-        inside &= _mm_movemask_ps(within) == 0xF;
-#else
-        for (int a = 0; a < 3; ++a) inside &= (g.min[a] <= p.min[a]) & (p.max[a] <= g.max[a]);
-#endif
-    }
-    return inside;
+    // Every change of the bodies between two steps makes the step with eight or more bodies
+    // after it sweep again, so unchanged bodies are those the pairs were kept for.
+    return keptValid_ && !bodiesChanged_ && insideGrown_;
 }
 
 // The sweep's order: this step's bodies by their bounds' low end along the axis. It starts
@@ -434,43 +514,99 @@ void PhysicsWorld::Deliver(Collider& self, Collider& other, bool enter) {
     }
 }
 
+PhysicsWorld::Contact PhysicsWorld::ContactOf(const Pair& p) const {
+    const Body& a = bodies_[p.first];
+    const Body& b = bodies_[p.second];
+    return Contact{a.serial, b.serial, a.activation, b.activation};
+}
+
+// Both lists are sorted: walk them together, making this step's contacts on the way. A held
+// contact whose colliders are both still here (same activation) but apart is an exit; one
+// that lost a collider just ends. Most contacts are held: that case is tested first.
+void PhysicsWorld::MergeContacts(std::size_t found) {
+    const Contact* held = contacts_.data();
+    const std::size_t heldCount = contacts_.size();
+    const Pair* pairs = overlaps_.data();
+    const Body* bodies = bodies_.data();
+    auto exit = [&](const Contact& k) {
+        const Body* a = FindBody(k.serialA, k.activationA);
+        const Body* b = FindBody(k.serialB, k.activationB);
+        if (a && b)
+            exits_.push_back(
+                Message{static_cast<std::size_t>(a - bodies), static_cast<std::size_t>(b - bodies), false});
+    };
+    std::size_t p = 0;
+    for (std::size_t q = 0; q < found; ++q) {
+        const Contact c = ContactOf(pairs[q]);
+        current_[q] = c;
+        for (;;) {
+            if (p == heldCount) {
+                enters_.push_back(Message{pairs[q].first, pairs[q].second, true});
+                break;
+            }
+            const Contact& k = held[p];
+            if (k.serialA == c.serialA && k.serialB == c.serialB && k.activationA == c.activationA &&
+                k.activationB == c.activationB) {
+                ++p;
+                break;
+            }
+            if (k < c) {
+                exit(k);
+                ++p;
+                continue;
+            }
+            enters_.push_back(Message{pairs[q].first, pairs[q].second, true});
+            break;
+        }
+    }
+    for (; p < heldCount; ++p) exit(held[p]);
+}
+
+// The same walk when this step's bodies are last step's (the same serials and activations at
+// the same indices): last step's pairs name its contacts by body index, in the same order, so
+// the walk compares index pairs, a held contact is copied, and an exit's bodies are its pair.
+void PhysicsWorld::MergeHeld(std::size_t found) {
+    const Pair* held = heldPairs_.data();
+    const std::size_t heldCount = heldPairs_.size();
+    const Pair* pairs = overlaps_.data();
+    std::size_t p = 0, q = 0;
+    while (q < found) {
+        // A run of held contacts is copied whole.
+        const std::size_t most = std::min(heldCount - p, found - q);
+        std::size_t run = 0;
+        while (run < most && held[p + run] == pairs[q + run]) ++run;
+        if (run) {
+            std::memcpy(current_.data() + q, contacts_.data() + p, run * sizeof(Contact));
+            p += run;
+            q += run;
+            continue;
+        }
+        const Pair pair = pairs[q];
+        if (p < heldCount && held[p] < pair) {
+            exits_.push_back(Message{held[p].first, held[p].second, false});
+            ++p;
+            continue;
+        }
+        current_[q++] = ContactOf(pair);
+        enters_.push_back(Message{pair.first, pair.second, true});
+    }
+    for (; p < heldCount; ++p) exits_.push_back(Message{held[p].first, held[p].second, false});
+}
+
 void PhysicsWorld::Step() {
     if (stepping_) return;  // a message handler cannot run a nested pass
     stepping_ = true;
     TakeSnapshot();
-    FindOverlaps();
+    const std::size_t found = FindOverlaps();
 
-    current_.resize(overlaps_.size());
-    for (std::size_t k = 0; k < overlaps_.size(); ++k) {
-        const Body& a = bodies_[overlaps_[k].first];
-        const Body& b = bodies_[overlaps_[k].second];
-        current_[k] = Contact{a.serial, b.serial, a.activation, b.activation};
-    }
-
-    // Both lists are sorted: walk them together. A held contact whose colliders are both still
-    // here (same activation) but apart is an exit; one that lost a collider just ends.
     exits_.clear();
     enters_.clear();
-    std::size_t p = 0, q = 0;
-    while (p < contacts_.size() || q < current_.size()) {
-        const auto order = p == contacts_.size()   ? std::strong_ordering::greater
-                           : q == current_.size() ? std::strong_ordering::less
-                                                  : contacts_[p] <=> current_[q];
-        if (order < 0) {
-            const Contact& k = contacts_[p++];
-            const Body* a = FindBody(k.serialA, k.activationA);
-            const Body* b = FindBody(k.serialB, k.activationB);
-            if (a && b)
-                exits_.push_back(Message{static_cast<std::size_t>(a - bodies_.data()),
-                                         static_cast<std::size_t>(b - bodies_.data()), false});
-        } else if (order > 0) {
-            enters_.push_back(Message{overlaps_[q].first, overlaps_[q].second, true});
-            ++q;
-        } else {
-            ++p;
-            ++q;
-        }
-    }
+    current_.resize(found);
+    if (sameBodies_)
+        MergeHeld(found);
+    else
+        MergeContacts(found);
+    heldPairs_.assign(overlaps_.begin(), overlaps_.begin() + static_cast<std::ptrdiff_t>(found));
     contacts_.swap(current_);
 
     for (const auto* list : {&exits_, &enters_})

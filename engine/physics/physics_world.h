@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -75,18 +76,34 @@ class PhysicsWorld {
     friend class Collider;
     friend class GroundPlane;
 
+    // The bounds the broad phase reads, as two groups of four lanes (x, y, z and a spare lane
+    // that always passes), so that one pair's test is two vector comparisons.
+    struct alignas(16) Proxy {
+        float min[4];
+        float max[4];
+    };
+    // What the sphere and capsule test reads of a volume.
+    struct Round {
+        WorldShape::Kind kind;
+        Vector3 a, b;
+        float radius;
+    };
     // The volume the last physics step built for a collider, and what it was built from: a
     // collider whose pose and dimensions are bit for bit the same at the next step keeps it,
     // and one that only moved keeps its frame and is placed again. Kept here, one after
     // another, rather than in the scattered colliders, so that a step reads them in a stream.
+    // The transform's pose count tells an unmoved collider without reading its pose. What
+    // each step reads comes first, the frame (read only when the volume is built) last.
     struct Built {
-        Pose pose;
-        ShapeDimensions dimensions;
-        ShapeFrame frame;
-        WorldShape shape;
-        Aabb box;
+        Proxy box;                    // the volume's bounds
+        Round round;                  // and its ends and radius, as the step hands them on
+        std::uint64_t poseCount = 0;  // the transform's PoseCount when pose was read
+        bool valid = false;           // frame, shape, box and finite match pose and dimensions
         bool finite = false;
-        bool valid = false;  // frame, shape, box and finite match pose and dimensions
+        ShapeDimensions dimensions;
+        Pose pose;
+        WorldShape shape;
+        ShapeFrame frame;
     };
     struct Registered {
         std::uint64_t serial;
@@ -99,12 +116,7 @@ class PhysicsWorld {
         std::uint64_t serial;
         std::uint32_t activation;
     };
-    // The bounds the broad phase reads, as two groups of four lanes (x, y, z and a spare lane
-    // that always passes), so that one pair's test is two vector comparisons.
-    struct Proxy {
-        float min[4];
-        float max[4];
-    };
+    using Pair = std::pair<std::uint32_t, std::uint32_t>;  // body indices, first < second
     struct Contact {
         std::uint64_t serialA, serialB;  // serialA < serialB
         std::uint32_t activationA, activationB;
@@ -124,10 +136,19 @@ class PhysicsWorld {
     static void Build(Collider& c, Built& built);
     // Whether two bounds meet (touching counts), in all three axes.
     static bool BoundsMeet(const Proxy& a, const Proxy& b);
-    void FindOverlaps();
+    // Whether two bodies' volumes overlap: Overlaps on their kept volumes.
+    bool Touch(std::uint32_t i, std::uint32_t j) const;
+    // Fills overlaps_ with the pairs that touch, in body order, and returns how many.
+    std::size_t FindOverlaps();
     bool KeptPairsHold() const;
     void SortSweepOrder(int axis);
     std::size_t SweepCandidates();
+    // This step's contact of a pair of bodies.
+    Contact ContactOf(const Pair& p) const;
+    // Fill current_ (sized to `found`) with this step's contacts and exits_ and enters_ with
+    // the messages, from overlaps_ and last step's contacts.
+    void MergeContacts(std::size_t found);
+    void MergeHeld(std::size_t found);
     const Body* FindBody(std::uint64_t serial, std::uint32_t activation) const;
     bool StillLive(const Body& b) const;
     void Deliver(Collider& self, Collider& other, bool enter);
@@ -146,6 +167,11 @@ class PhysicsWorld {
     std::vector<Proxy> proxies_;
     std::vector<std::uintptr_t> owners_;  // the object's address, with the trigger flag in its lowest bit
     std::vector<const WorldShape*> shapes_;  // the colliders' kept volumes, good for this step
+    std::vector<Round> rounds_;              // side by side in body order, for the exact test
+    // Whether this step's bodies (serials and owner words, in order) differ from last step's.
+    bool bodiesChanged_ = true;
+    bool insideGrown_ = false;  // and whether each lies within the grown bounds kept for it
+    bool sameBodies_ = false;   // and whether they, with their activations, are last step's
     // The sweep: its axis, last step's order (body indices) and those bodies' serials, and
     // this step's bounds in that order, four bodies to a group.
     struct alignas(16) Lanes {
@@ -161,16 +187,15 @@ class PhysicsWorld {
     std::vector<std::uint32_t> remap_, arrivals_;
     std::vector<Lanes> lanes_;
     std::vector<std::size_t> pairStart_;
-    using Pair = std::pair<std::uint32_t, std::uint32_t>;  // body indices, first < second
     std::vector<Pair> candidates_, bySecond_, overlaps_;
     // The pairs (in body order) whose bounds grown by a margin meet, found by the last sweep,
-    // and what they were found for: the bodies, their owner words and grown bounds.
+    // and the grown bounds they were found for (for the bodies of every step since, which are
+    // the same until bodiesChanged_).
     std::vector<Pair> keptPairs_;
-    std::vector<std::uint64_t> keptSerials_;
-    std::vector<std::uintptr_t> keptOwners_;
     std::vector<Proxy> grown_;
     bool keptValid_ = false;
     std::vector<Contact> current_;
+    std::vector<Pair> heldPairs_;  // the body pairs of contacts_, as last step found them
     std::vector<Message> exits_, enters_;
 };
 

@@ -63,9 +63,11 @@ float SqDistSegmentBox(Vector3 a, Vector3 b, const WorldShape& box);
 // Touching counts as overlapping.
 bool OverlapsAnyKind(const WorldShape& s, const WorldShape& t);
 // Spheres and capsules (the common cases) are tested here, boxes by OverlapsAnyKind.
-inline bool Overlaps(const WorldShape& s, const WorldShape& t) {
+// The sphere and capsule test reads only the kind, the ends and the radius, so it also takes
+// a smaller copy of those (what the physics step keeps for each body).
+template <class S, class T>
+inline bool RoundOverlaps(const S& s, const T& t) {
     using Kind = WorldShape::Kind;
-    if (s.kind == Kind::Box || t.kind == Kind::Box) return OverlapsAnyKind(s, t);
     float r = s.radius + t.radius;
     float d2;
     if (s.kind == Kind::Sphere && t.kind == Kind::Sphere)
@@ -77,6 +79,11 @@ inline bool Overlaps(const WorldShape& s, const WorldShape& t) {
     else
         d2 = SqDistSegmentSegment(s.a, s.b, t.a, t.b);
     return d2 <= r * r;
+}
+inline bool Overlaps(const WorldShape& s, const WorldShape& t) {
+    using Kind = WorldShape::Kind;
+    if (s.kind == Kind::Box || t.kind == Kind::Box) return OverlapsAnyKind(s, t);
+    return RoundOverlaps(s, t);
 }
 
 struct ShapeHit {

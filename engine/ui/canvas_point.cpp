@@ -41,46 +41,12 @@ std::optional<Vector2> WorldToCanvasPoint(const Camera& worldCamera, Vector3 wor
     return ScreenPointToLocalPointInRectangle(rect, {screen.x, screen.y}, canvasCamera);
 }
 
-namespace {
-// The camera a refresh of the canvas places it by: none for an overlay or a world canvas.
-const Camera* PlacingCamera(const Canvas* canvas) {
-    return canvas && canvas->renderMode == Canvas::RenderMode::ScreenSpaceCamera ? canvas->worldCamera.Get()
-                                                                                 : nullptr;
-}
-}  // namespace
-
-bool CanvasPointCache::CanvasSeen::Same(const Canvas* canvas, const RectTransform* rect) const {
-    // Without a canvas only the screen counts (and nothing is refreshed).
-    if (present != (canvas != nullptr) || !camera.Same(PlacingCamera(canvas))) return false;
-    if (!canvas) return true;
-    return renderMode == canvas->renderMode && SameBits(planeDistance, canvas->planeDistance) &&
-           SameBits(matchWidthOrHeight, canvas->matchWidthOrHeight) &&
-           SameBits(referenceResolution, canvas->referenceResolution) &&
-           SameBits(sizeDelta, rect ? rect->SizeDelta() : Vector2{}) && SameBits(pivot, rect ? rect->Pivot() : Vector2{});
-}
-
 void CanvasPointCache::NoteCanvas() {
     const Canvas* canvas = root_.Get();
     const RectTransform* rect = rootRect_.Get();
     canvas_.present = canvas != nullptr;
     canvas_.camera = CameraView(PlacingCamera(canvas));
-    if (!canvas) return;
-    canvas_.renderMode = canvas->renderMode;
-    canvas_.planeDistance = canvas->planeDistance;
-    canvas_.matchWidthOrHeight = canvas->matchWidthOrHeight;
-    canvas_.referenceResolution = canvas->referenceResolution;
-    canvas_.sizeDelta = rect ? rect->SizeDelta() : Vector2{};
-    canvas_.pivot = rect ? rect->Pivot() : Vector2{};
-}
-
-// For the rect the cache last answered for (checked by the caller).
-bool CanvasPointCache::ChainSame(const RectTransform& rect) const {
-    const Transform& start = rect.transform();
-    if (start.PoseCount() != rectPose_) return false;
-    const Link* link = chain_.data();
-    for (const Transform* t = &start; t; t = t->Parent(), ++link)
-        if (!link->Same(t->object())) return false;
-    return true;
+    if (canvas) canvas_.settings = CanvasSeen::Settings::Of(*canvas, rect);
 }
 
 void CanvasPointCache::NoteChain(const RectTransform& rect) {
@@ -89,17 +55,7 @@ void CanvasPointCache::NoteChain(const RectTransform& rect) {
     rectPose_ = rect.transform().PoseCount();
 }
 
-bool CanvasPointCache::Unchanged(const RectTransform& rect, Vector2 screenPoint, const Camera* camera) const {
-    if (!answered_ || rect_.Get() != &rect || !SameBits(screenPoint, screenPoint_) || !view_.Same(camera) ||
-        !ChainSame(rect))
-        return false;
-    const Canvas* root = root_.Get();
-    return (!root || !root->DestroyRequested()) && canvas_.Same(root, rootRect_.Get());
-}
-
-std::optional<Vector2> CanvasPointCache::Convert(RectTransform& rect, Vector2 screenPoint, const Camera* camera) {
-    // Nothing changed (what a rect asked every frame finds): all the checks below would pass.
-    if (Unchanged(rect, screenPoint, camera)) return answer_;
+std::optional<Vector2> CanvasPointCache::Answer(RectTransform& rect, Vector2 screenPoint, const Camera* camera) {
     // The root canvas found last stands while no object from the rect up changed its components
     // (a canvas marked for destruction no longer counts).
     const bool chain = rect_ == &rect && ChainSame(rect) && (!root_.Get() || !root_->DestroyRequested());

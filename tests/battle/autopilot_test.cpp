@@ -76,5 +76,57 @@ TEST_F(AutopilotTest, FindsUnitsAddedToObjectsItHadSeenAtTheNextLook) {
     EXPECT_EQ(Heading(), toFar);
 }
 
+// The look keeps its findings in place while the objects stay as they were, and merges from the
+// first object that differs: objects gone before, between and after the monsters, and monsters
+// made after the last look, leave it with the same monsters a fresh look finds.
+TEST_F(AutopilotTest, LooksAgainAfterObjectsComeAndGoAnywhere) {
+    engine::Object* first = world.CreateObject("First");
+    auto* far = Dummy("Monster", {100, 0, 0});
+    far->object().AddComponent<engine::SphereCollider>();
+    engine::Object* between = world.CreateObject("Between");
+    auto* near = Dummy("Monster", {0, 0, 50});
+    near->object().AddComponent<engine::SphereCollider>();
+    Autopilot pilot(world);
+    EXPECT_EQ(Heading(), toNear);
+
+    world.Destroy(first);
+    world.Destroy(between);
+    world.Destroy(&near->object());
+    RunSeconds(1.1);
+    EXPECT_EQ(Heading(), toFar);
+
+    // Made after the look: found at the next one, as the last object and after a gap.
+    auto* later = Dummy("Monster", {0, 0, 60});
+    later->object().AddComponent<engine::SphereCollider>();
+    RunSeconds(1.1);
+    EXPECT_EQ(Heading(), toNear);
+    auto* last = Dummy("Monster", {-120, 0, 0});
+    last->object().AddComponent<engine::SphereCollider>();
+    world.Destroy(&later->object());
+    RunSeconds(1.1);
+    EXPECT_EQ(Heading(), toFar);
+    world.Destroy(&far->object());
+    RunSeconds(1.1);
+    EXPECT_EQ(Heading(), (engine::Vector2{-1, 0}));
+}
+
+// A look that finds no object made or gone and no component list changed since the last one
+// still reads what the monsters say now: a tag taken off, a unit switched to another tag.
+TEST_F(AutopilotTest, ALookWithNothingMadeOrGoneStillReadsTheTags) {
+    auto* far = Dummy("Monster", {100, 0, 0});
+    far->object().AddComponent<engine::SphereCollider>();
+    auto* near = Dummy("Monster", {0, 0, 50});
+    near->object().AddComponent<engine::SphereCollider>();
+    Autopilot pilot(world);
+    EXPECT_EQ(Heading(), toNear);
+
+    near->object().SetTag("Untagged");
+    RunSeconds(1.1);
+    EXPECT_EQ(Heading(), toFar);
+    near->object().SetTag("Monster");
+    RunSeconds(1.1);
+    EXPECT_EQ(Heading(), toNear);
+}
+
 }  // namespace
 }  // namespace battle

@@ -293,6 +293,58 @@ TEST_F(AnimatorTest, AnInterruptedClipStillDeliversItsEndEventsButNotTheRest) {
     EXPECT_THAT(journal, ElementsAre("unit:AttackEnd"));
 }
 
+// A check that took no transition in a state without an exit time is not judged again until a
+// parameter changes or the state does: every way of changing either still hands over at the
+// next step, and a value written back unchanged keeps the answer.
+TEST_F(AnimatorTest, AChecksAnswerStandsOnlyWhileWhatItJudgedStays) {
+    animator->Advance(0.1f);
+    animator->SetBool("IsRun", false);  // the same value
+    animator->Advance(0.1f);
+    EXPECT_EQ(animator->CurrentStateName(), "Idle");
+    animator->SetBool("IsRun", true);
+    animator->SetBool("IsRun", false);  // changed and back: judged again, the same answer
+    animator->Advance(0.1f);
+    EXPECT_EQ(animator->CurrentStateName(), "Idle");
+    animator->SetBool("IsRun", true);
+    animator->Advance(0.1f);
+    EXPECT_EQ(animator->CurrentStateName(), "Run");
+    animator->Advance(0.1f);
+    animator->SetBool("IsRun", false);
+    animator->Advance(0.1f);
+    EXPECT_EQ(animator->CurrentStateName(), "Idle");
+
+    // Another state with the same parameters: Run leaves at once, as IsRun is off.
+    animator->Advance(0.1f);
+    animator->Play("Run");
+    animator->Advance(0.1f);
+    EXPECT_EQ(animator->CurrentStateName(), "Idle");
+
+    // Switched off and on: the defaults and the default state, judged afresh.
+    animator->SetBool("IsRun", true);
+    unit->SetActive(false);
+    unit->SetActive(true);
+    animator->Advance(0.1f);
+    EXPECT_EQ(animator->CurrentStateName(), "Idle");
+    animator->SetTrigger("IsRocket");  // a transition from any state
+    animator->Advance(0.1f);
+    EXPECT_EQ(animator->CurrentStateName(), "Rocket");
+
+    // A new controller with the same state names starts over and is judged afresh.
+    auto c = std::make_shared<AnimatorController>();
+    c->AddInt("Level");
+    c->AddState("Idle", 1, true);
+    c->AddState("Run", 1, true);
+    c->AddTransition("Idle", "Run").When("Level", ConditionMode::Greater, 1);
+    animator->SetController(c);
+    animator->Advance(0.1f);
+    animator->SetInteger("Level", 1);
+    animator->Advance(0.1f);
+    EXPECT_EQ(animator->CurrentStateName(), "Idle");
+    animator->SetInteger("Level", 2);
+    animator->Advance(0.1f);
+    EXPECT_EQ(animator->CurrentStateName(), "Run");
+}
+
 TEST_F(AnimatorTest, SwitchingTheUnitOffEndsTheClipAndItComesBackFresh) {
     animator->SetBool("IsAttack", true);
     animator->SetTrigger("Attack");
