@@ -50,7 +50,16 @@ void TurnToward(engine::Transform& unit, engine::Vector3 target, float& velocity
         memo.builtYaw = memo.result;
         memo.built = true;
     }
+    const engine::Transform* parent = unit.Parent();
+    if (memo.set && SameBits(memo.setTo, memo.turned) && memo.parented == (parent != nullptr) &&
+        (!parent || SameBits(memo.parentRotation, parent->Rotation())) && SameBits(memo.local, unit.LocalRotation()))
+        return;
     unit.SetRotation(memo.turned);
+    memo.set = true;
+    memo.setTo = memo.turned;
+    memo.parented = parent != nullptr;
+    memo.parentRotation = parent ? parent->Rotation() : engine::Quaternion{};
+    memo.local = unit.LocalRotation();
 }
 
 void TurnToward(engine::Transform& unit, engine::Vector3 target, float& velocity, float smoothTime,
@@ -123,6 +132,12 @@ void EnemyAttack::OnStart() {
 void EnemyAttack::OnPhysicsStep() {
     StateBase* self = state.Get();
     if (!self || self->IsDead()) return;
+    // Most steps of most monsters: nothing listed and not fighting, so all the decision below
+    // would do is drop the target.
+    if (self->detected.empty() && self->currentState != STATE::Combat) {
+        targetState.Reset();
+        return;
+    }
     engine::Animator* anim = animator.Get();
 
     StateBase* target = EngageFirstListed(*self, targetState, agent.Get(), anim);

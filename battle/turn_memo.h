@@ -26,6 +26,13 @@ struct TurnMemo {
     bool built = false;
     float builtYaw = 0;
     engine::Quaternion turned;
+
+    // The last rotation set, and what the unit's local rotation became: setting the same one
+    // again under a parent turned the same way works out the same local rotation, and writing a
+    // local rotation back unchanged does nothing, so the step is left out while all three hold.
+    bool set = false;
+    bool parented = false;
+    engine::Quaternion setTo, parentRotation, local;
 };
 
 }  // namespace battle

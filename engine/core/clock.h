@@ -21,20 +21,24 @@ struct Clock {
     std::int64_t physicsSteps = 0;
     bool inPhysicsStep = false;
     // What Time::Delta answers: the fixed step inside a physics step, else delta. The world keeps
-    // it with the flag, so the read in every step is one load and no test.
+    // it with the flag (and a copy in detail::gStepDelta), so the read in every step is one load
+    // and no test.
     float stepDelta = 0;
 };
 
 namespace detail {
 // The current world's clock, set while a world exists: Delta and Now are read in every step.
 inline const Clock* gCurrentClock = nullptr;
+// The current world's stepDelta, kept by the world wherever it sets that: Delta reads it
+// without going through the clock's pointer first.
+inline float gStepDelta = 0;
 }  // namespace detail
 
 // Reads the current world's clock; the step read inside a physics step is the fixed step.
 struct Time {
     static float Delta() {
         assert(detail::gCurrentClock && "no world");
-        return detail::gCurrentClock->stepDelta;
+        return detail::gStepDelta;
     }
     static double Now() {
         assert(detail::gCurrentClock && "no world");

@@ -78,8 +78,10 @@ class Component {
     virtual void AfterEnable() {}
     virtual void AfterDisable() {}
 
-    // The life-cycle flags share one byte right after the vtable pointer: the step loops ask
-    // "may it step" with one load and one compare, on the cache line the call reads anyway.
+    // The life-cycle flags share one byte right after the vtable pointer, so the step loops ask
+    // "may it step" on the cache line the call reads anyway. The two a step needs set (enable step
+    // run, started) are kept inverted in the byte, so that the question is whether three bits
+    // are all clear: one test of memory against a constant.
     enum LifeFlag : std::uint8_t {
         kFlagEnabled = 1,
         kFlagCreated = 2,
@@ -87,15 +89,18 @@ class Component {
         kFlagDestroyRequested = 8,
         kFlagStarted = 16,  // a behaviour's start step has run
     };
-    bool HasFlag(LifeFlag f) const { return (flags_ & f) != 0; }
-    void SetFlag(LifeFlag f, bool on) { flags_ = static_cast<std::uint8_t>(on ? flags_ | f : flags_ & ~f); }
+    static constexpr std::uint8_t kStoredInverted = kFlagEnableCalled | kFlagStarted;
+    bool HasFlag(LifeFlag f) const { return ((flags_ ^ kStoredInverted) & f) != 0; }
+    void SetFlag(LifeFlag f, bool on) {
+        const bool bit = (kStoredInverted & f) ? !on : on;
+        flags_ = static_cast<std::uint8_t>(bit ? flags_ | f : flags_ & ~f);
+    }
     // Started, enable step run, no destroy requested: what a per-frame step needs.
     bool MayStep() const {
-        constexpr std::uint8_t mask = kFlagStarted | kFlagEnableCalled | kFlagDestroyRequested;
-        return (flags_ & mask) == (kFlagStarted | kFlagEnableCalled);
+        return (flags_ & (kFlagStarted | kFlagEnableCalled | kFlagDestroyRequested)) == 0;
     }
 
-    std::uint8_t flags_ = kFlagEnabled;
+    std::uint8_t flags_ = kFlagEnabled | kStoredInverted;
     Object* object_ = nullptr;
     std::shared_ptr<Anchor> anchor_ = std::make_shared<Anchor>();
 };

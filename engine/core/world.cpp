@@ -19,6 +19,7 @@ World::World() : scenes_(&Scenes()) {
     assert(!current_ && "only one world at a time");
     current_ = this;
     detail::gCurrentClock = &clock_;
+    detail::gStepDelta = clock_.stepDelta;
 }
 
 World::~World() {
@@ -34,6 +35,7 @@ World::~World() {
     while (!services_.empty()) services_.pop_back();
     current_ = nullptr;
     detail::gCurrentClock = nullptr;
+    detail::gStepDelta = 0;
 }
 
 // Objects ------------------------------------------------------------------------------------
@@ -56,15 +58,40 @@ void World::Register(Object* o) {
 
 void World::RegisterBehaviour(Behaviour* b) {
     b->order_ = nextOrder_++;
-    if (b->steps_ & Behaviour::kPhysicsStep) physicsSteps_.push_back(StepEntry{b->order_, b});
-    if (b->steps_ & Behaviour::kFrameStep) frameSteps_.push_back(StepEntry{b->order_, b});
-    if (b->steps_ & Behaviour::kLateStep) lateSteps_.push_back(StepEntry{b->order_, b});
+    if (runningSteps_)
+        joining_.push_back(b);
+    else
+        JoinSteps(b);
 }
 
-void World::DropFromSteps(std::vector<StepEntry>& list, const Behaviour* b) {
-    auto it = std::lower_bound(list.begin(), list.end(), b->order_,
-                               [](const StepEntry& e, std::uint64_t order) { return e.order < order; });
-    if (it != list.end() && it->behaviour == b) it->behaviour = nullptr;
+void World::JoinSteps(Behaviour* b) {
+    if (b->steps_ & Behaviour::kPhysicsStep) physicsSteps_.Add(b);
+    if (b->steps_ & Behaviour::kFrameStep) frameSteps_.Add(b);
+    if (b->steps_ & Behaviour::kLateStep) lateSteps_.Add(b);
+}
+
+void World::StepList::Add(Behaviour* b) {
+    behaviours.push_back(b);
+    orders.push_back(b->order_);
+}
+
+void World::StepList::Drop(const Behaviour* b, Behaviour* standIn) {
+    auto it = std::lower_bound(orders.begin(), orders.end(), b->order_);
+    if (it == orders.end() || *it != b->order_) return;
+    Behaviour*& entry = behaviours[static_cast<std::size_t>(it - orders.begin())];
+    if (entry == b) entry = standIn;
+}
+
+void World::StepList::Compact(const Behaviour* standIn) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < behaviours.size(); ++i) {
+        if (behaviours[i] == standIn) continue;
+        behaviours[kept] = behaviours[i];
+        orders[kept] = orders[i];
+        ++kept;
+    }
+    behaviours.resize(kept);
+    orders.resize(kept);
 }
 
 void World::NoteActivated(Object* o) {
@@ -212,9 +239,10 @@ void World::ReleaseComponent(Component* c) {
         auto* b = static_cast<Behaviour*>(c);
         CancelCalls(b);
         StopRoutines(*b);
-        DropFromSteps(physicsSteps_, b);
-        DropFromSteps(frameSteps_, b);
-        DropFromSteps(lateSteps_, b);
+        physicsSteps_.Drop(b, &stepStandIn_);
+        frameSteps_.Drop(b, &stepStandIn_);
+        lateSteps_.Drop(b, &stepStandIn_);
+        std::erase(joining_, b);
         behavioursDirty_ = true;
     }
     c->anchor_->alive = false;
@@ -222,10 +250,9 @@ void World::ReleaseComponent(Component* c) {
 
 void World::CompactObjects() {
     if (behavioursDirty_) {
-        auto released = [](const StepEntry& e) { return e.behaviour == nullptr; };
-        std::erase_if(physicsSteps_, released);
-        std::erase_if(frameSteps_, released);
-        std::erase_if(lateSteps_, released);
+        physicsSteps_.Compact(&stepStandIn_);
+        frameSteps_.Compact(&stepStandIn_);
+        lateSteps_.Compact(&stepStandIn_);
         behavioursDirty_ = false;
     }
     if (!objectsDirty_) return;
@@ -277,21 +304,24 @@ void World::Frame(float realDelta) {
     clock_.realTime += realDelta;
     float scaled = std::min(realDelta * clock_.timeScale, Clock::kMaxScaledDelta);
     clock_.delta = scaled;
-    clock_.stepDelta = scaled;
+    SetStepDelta(scaled);
     clock_.time += scaled;
 
-    RunPendingStarts();      // (a)
-    RunPhysicsSteps();       // (b)
-    DrainMainThreadQueue();  // (c)
-    RunPasses(FramePass::Input);
-    RunPendingStarts();  // (d)
-    RunFrameSteps();
-    RunDueCalls();      // (e)
-    RunRoutines();      // (f)
-    RunLateSteps();     // (g)
-    ProcessDestroys();  // (h)
-    ProcessSceneLoad();
-    RunPasses(FramePass::EndOfFrame);
+    // Each part is tested here and entered only with work to do: on a quiet frame the fixed
+    // cost is a few loads, whatever the number of behaviours.
+    if (!startQueue_.empty()) RunPendingStarts();  // (a)
+    RunPhysicsSteps();                             // (b)
+    DrainMainThreadQueue();                        // (c)
+    if (HasPasses(FramePass::Input)) RunPasses(FramePass::Input);
+    if (!startQueue_.empty()) RunPendingStarts();  // (d)
+    if (!frameSteps_.behaviours.empty()) RunFrameSteps();
+    if (!calls_.empty()) RunDueCalls();                  // (e)
+    if (!routines_.empty()) RunRoutines();               // (f)
+    if (!lateSteps_.behaviours.empty()) RunLateSteps();  // (g)
+    if (!destroyObjects_.empty() || !destroyComponents_.empty() || behavioursDirty_ || objectsDirty_)
+        ProcessDestroys();  // (h)
+    if (requestedScene_ >= 0) ProcessSceneLoad();
+    if (HasPasses(FramePass::EndOfFrame)) RunPasses(FramePass::EndOfFrame);
 }
 
 void World::QueueStart(Behaviour* b) {
@@ -323,25 +353,27 @@ void World::RunPhysicsSteps() {
         clock_.physicsSteps++;
         clock_.physicsTime = static_cast<double>(clock_.physicsSteps) * Clock::kFixedStep;
         clock_.inPhysicsStep = true;
-        clock_.stepDelta = Clock::kFixedStep;
-        RunPendingStarts();
-        RunStepList<&Behaviour::OnPhysicsStep>(physicsSteps_);
-        RunPasses(FramePass::PhysicsContacts);
+        SetStepDelta(Clock::kFixedStep);
+        if (!startQueue_.empty()) RunPendingStarts();
+        if (!physicsSteps_.behaviours.empty()) RunStepList<&Behaviour::OnPhysicsStep>(physicsSteps_);
+        if (HasPasses(FramePass::PhysicsContacts)) RunPasses(FramePass::PhysicsContacts);
         clock_.inPhysicsStep = false;
-        clock_.stepDelta = clock_.delta;
+        SetStepDelta(clock_.delta);
     }
 }
 
 template <void (Behaviour::*Step)()>
-void World::RunStepList(const std::vector<StepEntry>& list) {
-    // Behaviours made during the pass wait for the next one (they have not started yet anyway).
-    // The list may grow, and so move, while a step runs: it is indexed afresh each time.
-    // Pooled behaviours lie in creation order, as the list runs: no fetching ahead by hand.
-    const std::size_t n = list.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = list[i].behaviour;
-        if (b && b->MayStep()) (b->*Step)();
-    }
+void World::RunStepList(const StepList& list) {
+    // Behaviours made during the pass wait for the next one (they have not started yet anyway),
+    // and join the lists once it ends: meanwhile the list cannot move. Pooled behaviours lie in
+    // creation order, as the list runs: no fetching ahead by hand.
+    runningSteps_ = true;
+    for (Behaviour* b : list.behaviours)
+        if (b->MayStep()) (b->*Step)();
+    runningSteps_ = false;
+    if (joining_.empty()) return;
+    for (Behaviour* b : joining_) JoinSteps(b);  // made in creation order: the lists stay sorted
+    joining_.clear();
 }
 
 void World::RunFrameSteps() {
@@ -354,8 +386,9 @@ void World::RunLateSteps() {
 
 Subscription World::AddPass(FramePass pass, std::function<void()> work) {
     std::uint64_t id = nextPassId_++;
-    passes_->push_back(std::make_shared<PassEntry>(PassEntry{id, pass, std::move(work)}));
-    std::weak_ptr<std::vector<std::shared_ptr<PassEntry>>> list = passes_;
+    const auto& kind = passes_[static_cast<std::size_t>(pass)];
+    kind->push_back(std::make_shared<PassEntry>(PassEntry{id, std::move(work)}));
+    std::weak_ptr<PassList> list = kind;
     return Subscription([list, id] {
         if (auto l = list.lock()) std::erase_if(*l, [id](const auto& e) { return e->id == id; });
     });
@@ -365,7 +398,7 @@ void World::RunPasses(FramePass pass) {
     // Over the live list, without a copy per frame. The list stays in id order, so after each
     // pass the next one is found by id: one added while this runs waits for the next frame, one
     // ended while this runs is not called after it ended.
-    const auto& list = *passes_;
+    const PassList& list = *passes_[static_cast<std::size_t>(pass)];
     const std::uint64_t newest = nextPassId_;
     std::uint64_t next = 0;
     while (true) {
@@ -374,7 +407,7 @@ void World::RunPasses(FramePass pass) {
         if (it == list.end() || (*it)->id >= newest) break;
         std::shared_ptr<PassEntry> entry = *it;
         next = entry->id + 1;
-        if (entry->pass == pass) entry->work();
+        entry->work();
     }
 }
 

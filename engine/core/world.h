@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cassert>
 #include <cstdint>
 #include <functional>
@@ -176,32 +177,42 @@ class World {
     };
     struct PassEntry {
         std::uint64_t id;
-        FramePass pass;
         std::function<void()> work;
     };
 
     void Register(Object* object);
     void RegisterBehaviour(Behaviour* b);
+    void JoinSteps(Behaviour* b);
     void QueueStart(Behaviour* b);
     void NoteActivated(Object* o);
     void EndBatch();
     bool Batching() const { return batchDepth_ > 0; }
 
     void RunPendingStarts();
+    void SetStepDelta(float delta) {
+        clock_.stepDelta = delta;
+        detail::gStepDelta = delta;
+    }
     void RunPhysicsSteps();
-    // A behaviour in one step's list, found again by its creation order when it goes.
-    struct StepEntry {
-        std::uint64_t order;
-        Behaviour* behaviour;  // null once released
+    // One step's list: the behaviours whose class has its own version of that step, in creation
+    // order. A released behaviour's place points at the stand-in, which never may step, until the
+    // list is compacted at the end of the frame's destroys; its creation order stays, so the
+    // orders stay sorted and a behaviour is found again by binary search when it goes.
+    struct StepList {
+        std::vector<Behaviour*> behaviours;
+        std::vector<std::uint64_t> orders;
+        void Add(Behaviour* b);
+        void Drop(const Behaviour* b, Behaviour* standIn);
+        void Compact(const Behaviour* standIn);
     };
     template <void (Behaviour::*Step)()>
-    static void RunStepList(const std::vector<StepEntry>& list);
-    static void DropFromSteps(std::vector<StepEntry>& list, const Behaviour* b);
+    void RunStepList(const StepList& list);
     void RunFrameSteps();
     void RunDueCalls();
     void RunRoutines();
     void RunLateSteps();
     void RunPasses(FramePass pass);
+    bool HasPasses(FramePass pass) const { return !passes_[static_cast<std::size_t>(pass)]->empty(); }
     void ProcessDestroys();
     void ProcessSceneLoad();
     void DestroyObjectNow(Object* o);
@@ -218,9 +229,15 @@ class World {
     Clock clock_;
     std::vector<std::unique_ptr<Object>> objects_;
     // Per step, the behaviours whose class has its own version of it, in creation order.
-    std::vector<StepEntry> physicsSteps_;
-    std::vector<StepEntry> frameSteps_;
-    std::vector<StepEntry> lateSteps_;
+    StepList physicsSteps_;
+    StepList frameSteps_;
+    StepList lateSteps_;
+    // Stands in the step lists for a released behaviour: it never starts, so it never steps.
+    Behaviour stepStandIn_;
+    // While a step list runs, behaviours made meanwhile wait here, so that the running list never
+    // moves; they join the lists when it ends (they could not have stepped in it anyway).
+    bool runningSteps_ = false;
+    std::vector<Behaviour*> joining_;
     std::vector<Handle<Behaviour>> startQueue_, startSpare_;
     std::vector<Handle<Object>> activationQueue_, activationSpare_;
     // Objects a pass works through (an object's children, a destroyed tree), used as a stack so
@@ -244,9 +261,11 @@ class World {
     bool objectsDirty_ = false;
     bool behavioursDirty_ = false;
 
-    // Entries are shared so that a pass running while another is added or ended stays alive.
-    std::shared_ptr<std::vector<std::shared_ptr<PassEntry>>> passes_ =
-        std::make_shared<std::vector<std::shared_ptr<PassEntry>>>();
+    // Per kind of pass, in the order they were added. Entries are shared so that a pass running
+    // while another is added or ended stays alive.
+    using PassList = std::vector<std::shared_ptr<PassEntry>>;
+    std::array<std::shared_ptr<PassList>, 3> passes_ = {
+        std::make_shared<PassList>(), std::make_shared<PassList>(), std::make_shared<PassList>()};
     std::uint64_t nextPassId_ = 0;
 
     SceneRegistry* scenes_;

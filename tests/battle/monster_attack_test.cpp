@@ -133,6 +133,10 @@ TEST_F(EnemyMoves, TurnsFromTheMemoMatchTurnsWorkedOutAfresh) {
         {"the parent turns", [&](engine::Object& o, float&) {
              if (&o == kept) parent->transform().SetEulerAngles({0, 90, 0});
          }},
+        {"the local rotation is written", [](engine::Object& o, float&) {
+             o.transform().SetLocalRotation(engine::Quaternion::Euler(0, 10, 0));
+         }},
+        {"the parent is let go", [](engine::Object& o, float&) { o.transform().SetParent(nullptr); }},
     };
     for (const Change& c : changes) {
         SCOPED_TRACE(c.what);
@@ -141,6 +145,7 @@ TEST_F(EnemyMoves, TurnsFromTheMemoMatchTurnsWorkedOutAfresh) {
             TurnToward(kept->transform(), target, keptVelocity, smooth, dt, memo);
             TurnToward(fresh->transform(), target, freshVelocity, smooth, dt);
             ASSERT_TRUE(engine::SameBits(kept->transform().Rotation(), fresh->transform().Rotation())) << step;
+            ASSERT_TRUE(engine::SameBits(kept->transform().LocalRotation(), fresh->transform().LocalRotation())) << step;
             ASSERT_TRUE(engine::SameBits(keptVelocity, freshVelocity)) << step;
         }
     }

@@ -131,5 +131,47 @@ TEST_F(StepLists, DestroyingManyKeepsTheOthersInOrder) {
     EXPECT_THAT(journal, ElementsAre("1:late", "3:late", "6:late", "7:late", "new:late"));
 }
 
+// Runs its work in the physics step or the frame step it is given, once.
+struct StepMeddler : Behaviour {
+    std::function<void()> inPhysics, inFrame;
+    void OnPhysicsStep() override {
+        if (auto a = std::exchange(inPhysics, nullptr)) a();
+    }
+    void OnFrame() override {
+        if (auto a = std::exchange(inFrame, nullptr)) a();
+    }
+};
+struct EveryStep : Noting {
+    using Noting::Noting;
+    void OnPhysicsStep() override { Note("physics"); }
+    void OnFrame() override { Note("frame"); }
+    void OnLateFrame() override { Note("late"); }
+};
+
+// Behaviours made while a step list runs join every list after the ones made before them, by
+// the next pass: one made in a physics step starts before the frame steps and takes its frame
+// step in the same frame; one made and destroyed in a step never steps.
+TEST_F(StepLists, MadeDuringAStepJoinTheListsInCreationOrder) {
+    auto* meddler = world.CreateObject("m")->AddComponent<StepMeddler>();
+    Make<EveryStep>("old");
+    world.Frame(0.02f);
+    journal.clear();
+
+    meddler->inPhysics = [&] {
+        Make<EveryStep>("p1");
+        Make<LateOnly>("p2");
+        world.Destroy(&Make<EveryStep>("gone")->object());
+    };
+    meddler->inFrame = [&] { Make<EveryStep>("f"); };
+    world.Frame(0.02f);
+    EXPECT_THAT(journal,
+                ElementsAre("old:physics", "old:frame", "p1:frame", "old:late", "p1:late", "p2:late"));
+
+    journal.clear();
+    world.Frame(0.02f);
+    EXPECT_THAT(journal, ElementsAre("old:physics", "p1:physics", "f:physics", "old:frame", "p1:frame",
+                                     "f:frame", "old:late", "p1:late", "p2:late", "f:late"));
+}
+
 }  // namespace
 }  // namespace engine
