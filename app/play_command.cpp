@@ -203,11 +203,9 @@ int RunPlay(const Options& options) {
         PrintUsage();
         return 2;
     }
-    Session session(options);
-    // The date, events and probes come from the game's web server, which starts beside the tables.
-    // The HTTP client first: a thread made while the server's libraries load would wait for them.
-    engine::platform::http();
-    session.BeginLocalServer();
+    // The date, events and probes come from the game's web server, which starts beside the store
+    // and the tables.
+    Session session(options, Session::LocalServerStart::kAtOnce);
     texts::LoadTextTables(Session::GameDataDir() / "texts");  // without them every screen stays Korean (logged)
     if (!scenes::LoadStageTableFile(Session::GameDataDir() / "stages.json")) {
         std::fputs("quarnix play: the stage table cannot be read (see the log)\n", stderr);

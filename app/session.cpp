@@ -9,7 +9,9 @@
 #include "app/modules.h"
 #include "engine/camera/camera.h"
 #include "engine/core/world.h"
+#include "engine/crypto/openssl_algorithms.h"
 #include "engine/device/device.h"
+#include "engine/http/shared_openssl_config.h"
 #include "engine/log.h"
 #include "engine/physics/layers.h"
 #include "engine/platform/data_dir.h"
@@ -38,7 +40,7 @@ void LoadBuildSettings(const Options& options) {
     engine::LayerMask::LoadTableFile(Session::GameDataDir() / "layers.json");
 }
 
-Session::Session(const Options& options) {
+Session::Session(const Options& options, LocalServerStart serverStart) {
     LoadBuildSettings(options);
     engine::SetDataDirFromCommandLine(options.dataDir.empty() ? std::nullopt
                                                               : std::optional<std::string>(options.dataDir));
@@ -50,6 +52,12 @@ Session::Session(const Options& options) {
         std::exit(kDataDirBusyExitStatus);
     }
     state::SecurityPlayerPrefs::DeriveKeysAhead();  // while the store and the tables are read
+    engine::FetchAlgorithmsAhead();                 // what the first read hashes and decrypts with
+    if (serverStart == LocalServerStart::kAtOnce) {
+        // The HTTP client first: a thread made while the server's libraries load would wait for them.
+        engine::platform::http();
+        BeginLocalServer();
+    }
     engine::WarnIfDataDirIsShared(engine::DataDir());
     engine::InstallPreferenceStore(engine::OpenPreferenceStore(engine::DataDir()));
     engine::platform::Install(std::unique_ptr<engine::Device>(
@@ -83,11 +91,16 @@ void Session::BeginLocalServer() {
     networkStart_ =
         std::async(std::launch::async, [config = std::move(config), started = std::move(started)]() mutable {
             started.set_value(config ? StartServer(*config) : ServerStart{});
+            engine::ReadHeldBackSharedOpenSslConfig();  // held back by StartServer, read beside the game
         });
 }
 
 Session::ServerStart Session::StartServer(const services::GameWebServerConfig& config) {
     ServerStart result;
+    // The module's HTTP library sets libssl up when it loads, which would read the system's
+    // OpenSSL configuration then; the server never uses TLS, so that reading waits until the
+    // server runs (and anything that uses TLS reads it first).
+    if (!services::HasWebListener()) engine::HoldBackSharedOpenSslConfig();
     if (!LoadWebListener(&result.error)) {
         result.error = "game web server: " + result.error;
         return result;

@@ -29,7 +29,11 @@ inline constexpr int kUnsavedProgressExitStatus = 4;
 // for this process) and its preference store, the platform stand-ins and the random seed.
 class Session {
   public:
-    explicit Session(const Options& options);
+    // Whether the session begins the local server itself (BeginLocalServer), as soon as its data
+    // directory is locked: the server's module then loads beside the store's opening too.
+    enum class LocalServerStart { kByCaller, kAtOnce };
+
+    explicit Session(const Options& options, LocalServerStart serverStart = LocalServerStart::kByCaller);
     ~Session();
 
     // Writes the frame's store changes at the end of each of the world's frames.

@@ -54,6 +54,22 @@ Derived Derive(const SecurityKeys& keys) {
     return d;
 }
 
+// Every read works in these buffers, one set per thread, so that a read allocates nothing once
+// they have grown; nothing read is kept in them past the call that reads it.
+struct ReadBuffers {
+    std::string salted;     // the logical key and the key salt
+    std::string storedKey;  // its digest: the stored key name
+    std::string stored;     // the stored text (Base64)
+    engine::Bytes cipher;   // the stored text decoded
+    engine::Bytes plain;    // the value text and its digest
+    std::string digest;     // the digest of the value text, to compare
+};
+
+ReadBuffers& Buffers() {
+    thread_local ReadBuffers buffers;
+    return buffers;
+}
+
 // A derivation started ahead of the first use (DeriveKeysAhead), main thread only.
 std::future<Derived>& Ahead() {
     static std::future<Derived> ahead;
@@ -94,6 +110,7 @@ void SecurityPlayerPrefs::Configure(const SecurityKeys& keys) {
 
 void SecurityPlayerPrefs::DeriveKeysAhead() {
     if (DerivedSlot() || Ahead().valid()) return;
+    Buffers();  // made now, before another thread loads a library (see FetchAlgorithmsAhead)
     // The settings are read here, on the calling thread; only the hashing runs beside it.
     Ahead() = std::async(std::launch::async | std::launch::deferred,
                          [keys = SecurityKeys::FromSettings()] { return Derive(keys); });
@@ -104,22 +121,6 @@ std::string SecurityPlayerPrefs::MakeHash(std::string_view text) {
 }
 
 namespace {
-// Every read works in these buffers, one set per thread, so that a read allocates nothing once
-// they have grown; nothing read is kept in them past the call that reads it.
-struct ReadBuffers {
-    std::string salted;     // the logical key and the key salt
-    std::string storedKey;  // its digest: the stored key name
-    std::string stored;     // the stored text (Base64)
-    engine::Bytes cipher;   // the stored text decoded
-    engine::Bytes plain;    // the value text and its digest
-    std::string digest;     // the digest of the value text, to compare
-};
-
-ReadBuffers& Buffers() {
-    thread_local ReadBuffers buffers;
-    return buffers;
-}
-
 const std::string& StoredKeyIn(ReadBuffers& b, std::string_view key) {
     b.salted.assign(key);
     b.salted += Keys().saltForKey;

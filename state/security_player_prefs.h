@@ -29,8 +29,9 @@ class SecurityPlayerPrefs {
     // Replaces the derivation inputs (tests; start-up uses the settings on first use).
     static void Configure(const SecurityKeys& keys);
     // Starts deriving the keys from the installed settings on a thread of its own, so that the
-    // first read or write waits for less of the derivation (start-up). Main thread only, with
-    // the settings installed; does nothing once the keys are derived or under way.
+    // first read or write waits for less of the derivation (start-up), and makes the calling
+    // thread's read buffers. Main thread only, with the settings installed; does nothing once the
+    // keys are derived or under way.
     static void DeriveKeysAhead();
 
     static void SetInt(std::string_view key, std::int32_t value);

@@ -91,4 +91,8 @@ bool Aes256CbcDecryptInto(ByteView key, ByteView iv, ByteView cipherText, Bytes&
     return Run(Direction::Decrypt, key, iv, cipherText, out);
 }
 
+void KeepAes256CbcContexts() {
+    ContextFor(Direction::Decrypt);  // both directions: one thread-local array
+}
+
 }  // namespace engine

@@ -19,5 +19,8 @@ std::optional<Bytes> Aes256CbcDecrypt(ByteView key, ByteView iv, ByteView cipher
 // The same into `out` (replacing what it held, keeping its buffer), for callers that decrypt
 // often; false where Aes256CbcDecrypt gives nothing.
 bool Aes256CbcDecryptInto(ByteView key, ByteView iv, ByteView cipherText, Bytes& out);
+// Makes the calling thread's kept contexts now rather than at its first call (see
+// FetchAlgorithmsAhead in openssl_algorithms.h).
+void KeepAes256CbcContexts();
 
 }  // namespace engine

@@ -14,10 +14,19 @@ struct DigestContext {
     EVP_MD_CTX* ctx = EVP_MD_CTX_new();
     ~DigestContext() { EVP_MD_CTX_free(ctx); }
 };
+
+DigestContext& Context() {
+    thread_local DigestContext context;
+    return context;
+}
 }  // namespace
 
+void KeepMd5Context() {
+    Context();
+}
+
 bool AppendMd5Hex(std::string_view text, std::string& out) {
-    thread_local DigestContext context;
+    DigestContext& context = Context();
     const EVP_MD* md = Md5Algorithm();
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;

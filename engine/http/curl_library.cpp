@@ -5,6 +5,7 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/http/shared_openssl_config.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -43,6 +44,7 @@ bool Bind(void* handle, CurlLibrary& c, std::string& missing) {
 
 const CurlLibrary* Load() {
     static CurlLibrary library;
+    ReadHeldBackSharedOpenSslConfig();  // libcurl's TLS is set up by the system's configuration
     // Kept open for the life of the process, as a linked library would be.
     void* handle = dlopen(QUARNIX_CURL_LIBRARY, RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
