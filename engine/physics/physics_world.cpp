@@ -41,7 +41,7 @@ bool SameWords(const T& a, const T& b) {
         return w;
     };
     return [&]<std::size_t... at>(std::index_sequence<at...>) {
-        return ((word(a, at) == word(b, at)) & ...);
+        return ((word(a, at) ^ word(b, at)) | ...) == 0;
     }(std::make_index_sequence<sizeof(T) / sizeof(std::uint32_t)>{});
 }
 
