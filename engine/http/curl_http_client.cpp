@@ -62,14 +62,11 @@ size_t AppendBody(char* data, size_t size, size_t count, void* userData) {
     return n;
 }
 
-HttpResult NetworkErrorResult(std::string message) {
-    HttpResult result;
-    result.networkError = true;
-    result.error = std::move(message);
-    return result;
-}
-
 }  // namespace
+
+std::string AnswerTooLargeError(const HttpConfig& config) {
+    return "the answer is larger than " + std::to_string(config.maxBodyBytes) + " bytes";
+}
 
 struct CurlHttpClient::Worker {
     // Set by the worker thread once libcurl is loaded, before `ready`; fixed from then on.
@@ -181,7 +178,7 @@ void CurlHttpClient::Worker::Finish(CURL* easy, CURLcode code) {
         result.status = static_cast<int>(status);
         result.body = std::move(t->body);
     } else if (t->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
-        result = NetworkErrorResult("the answer is larger than " + std::to_string(config.maxBodyBytes) + " bytes");
+        result = NetworkErrorResult(AnswerTooLargeError(config));
     } else {
         result = NetworkErrorResult(t->errorText[0] != '\0' ? t->errorText : curl->easy_strerror(code));
     }

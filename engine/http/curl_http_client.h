@@ -26,6 +26,9 @@ struct HttpConfig {
     std::function<bool(std::string_view url)> redirectRule = IsHttpsOrLoopbackHttp;
 };
 
+// The error of an answer whose body passed `maxBodyBytes`, the same from every client.
+std::string AnswerTooLargeError(const HttpConfig& config);
+
 // libcurl's multi interface on one worker thread: Get only queues, the worker runs every
 // transfer at once, and results go back through the main-thread queue. The worker loads libcurl
 // when the first request comes, so neither making the client nor asking waits for the load.

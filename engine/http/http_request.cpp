@@ -4,6 +4,13 @@
 
 namespace engine {
 
+HttpResult NetworkErrorResult(std::string message) {
+    HttpResult result;
+    result.networkError = true;
+    result.error = std::move(message);
+    return result;
+}
+
 bool HttpRequest::Complete(HttpResult result) {
     if (done_) return false;
     result_ = std::move(result);

@@ -15,6 +15,9 @@ struct HttpResult {
     std::string error;
 };
 
+// A network error's result: no status, no body, the reason in `error`.
+HttpResult NetworkErrorResult(std::string message);
+
 // One GET in flight, shared between the client and whoever waits for it. Everything here is read
 // and completed on the main thread only, so a routine can poll Done() once per frame.
 class HttpRequest {

@@ -267,17 +267,6 @@ Inflated Inflate(std::string_view in, std::size_t limit, std::string& out) {
     return result;
 }
 
-HttpResult Failure(std::string message) {
-    HttpResult result;
-    result.networkError = true;
-    result.error = std::move(message);
-    return result;
-}
-
-std::string TooLarge(const HttpConfig& config) {
-    return "the answer is larger than " + std::to_string(config.maxBodyBytes) + " bytes";
-}
-
 // Where a Location points, made absolute against the address asked.
 std::string Resolve(const Target& from, const std::string& location) {
     if (location.find("://") != std::string::npos) return location;
@@ -301,7 +290,7 @@ LoopbackAnswer FetchPlainLoopback(const std::string& url, const HttpConfig& conf
         Connect(target, stopFd, std::min(total, DeadlineAfter(start, config.connectTimeout)), start);
     if (connected.fd < 0) {
         answer.stopped = connected.stopped;
-        answer.result = Failure(connected.error);
+        answer.result = NetworkErrorResult(connected.error);
         return answer;
     }
     Socket socket(connected.fd);
@@ -311,8 +300,8 @@ LoopbackAnswer FetchPlainLoopback(const std::string& url, const HttpConfig& conf
                                 "Accept: */*\r\n\r\n";
     auto timedOut = [&](std::size_t received) {
         const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
-        return Failure("Operation timed out after " + std::to_string(waited.count()) + " milliseconds with " +
-                       std::to_string(received) + " bytes received");
+        return NetworkErrorResult("Operation timed out after " + std::to_string(waited.count()) +
+                                  " milliseconds with " + std::to_string(received) + " bytes received");
     };
     for (std::size_t sent = 0; sent < request.size();) {
         const ssize_t n = send(socket.Fd(), request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
@@ -327,7 +316,8 @@ LoopbackAnswer FetchPlainLoopback(const std::string& url, const HttpConfig& conf
             answer.result = timedOut(0);
             return answer;
         }
-        answer.result = Failure(std::string("Failed sending the request: ") + std::strerror(errno));
+        answer.result =
+            NetworkErrorResult(std::string("Failed sending the request: ") + std::strerror(errno));
         return answer;
     }
 
@@ -350,8 +340,8 @@ LoopbackAnswer FetchPlainLoopback(const std::string& url, const HttpConfig& conf
         if (n < 0) {
             if (errno == EINTR) continue;
             if (errno != EAGAIN) {
-                answer.result = Failure(std::string("Failure when receiving data from the peer: ") +
-                                        std::strerror(errno));
+                answer.result = NetworkErrorResult(
+                    std::string("Failure when receiving data from the peer: ") + std::strerror(errno));
                 return answer;
             }
             const Wait w = WaitFor(socket.Fd(), POLLIN, stopFd, total);
@@ -376,21 +366,21 @@ LoopbackAnswer FetchPlainLoopback(const std::string& url, const HttpConfig& conf
                 continue;
             }
             if (head->contentLength && *head->contentLength > config.maxBodyBytes) {
-                answer.result = Failure(TooLarge(config));
+                answer.result = NetworkErrorResult(AnswerTooLargeError(config));
                 return answer;
             }
         }
         if (raw.size() - bodyStart > config.maxBodyBytes + (head->chunked ? kMaxHeadBytes : 0)) {
-            answer.result = Failure(TooLarge(config));
+            answer.result = NetworkErrorResult(AnswerTooLargeError(config));
             return answer;
         }
     }
     if (raw.empty()) {
-        answer.result = Failure("Empty reply from server");
+        answer.result = NetworkErrorResult("Empty reply from server");
         return answer;
     }
     if (!head) {
-        answer.result = Failure("Weird server reply");
+        answer.result = NetworkErrorResult("Weird server reply");
         return answer;
     }
 
@@ -399,14 +389,14 @@ LoopbackAnswer FetchPlainLoopback(const std::string& url, const HttpConfig& conf
     if (head->chunked) {
         dechunked = Dechunk(body);
         if (!dechunked) {
-            answer.result =
-                Failure("Failure when receiving data from the peer: the answer's chunks are broken");
+            answer.result = NetworkErrorResult(
+                "Failure when receiving data from the peer: the answer's chunks are broken");
             return answer;
         }
         body = *dechunked;
     } else if (head->contentLength) {
         if (body.size() < *head->contentLength) {
-            answer.result = Failure("Transferred a partial file");
+            answer.result = NetworkErrorResult("Transferred a partial file");
             return answer;
         }
         body = body.substr(0, *head->contentLength);
@@ -420,7 +410,7 @@ LoopbackAnswer FetchPlainLoopback(const std::string& url, const HttpConfig& conf
     result.status = head->status;
     if (head->encoding.empty() || EqualsIgnoringCase(head->encoding, "identity")) {
         if (body.size() > config.maxBodyBytes) {
-            answer.result = Failure(TooLarge(config));
+            answer.result = NetworkErrorResult(AnswerTooLargeError(config));
             return answer;
         }
         result.body = std::string(body);
@@ -430,14 +420,14 @@ LoopbackAnswer FetchPlainLoopback(const std::string& url, const HttpConfig& conf
             case Inflated::Ok:
                 break;
             case Inflated::TooLarge:
-                answer.result = Failure(TooLarge(config));
+                answer.result = NetworkErrorResult(AnswerTooLargeError(config));
                 return answer;
             case Inflated::Broken:
-                answer.result = Failure("Error while processing content unencoding");
+                answer.result = NetworkErrorResult("Error while processing content unencoding");
                 return answer;
         }
     } else {
-        answer.result = Failure("Unrecognized content encoding type: " + head->encoding);
+        answer.result = NetworkErrorResult("Unrecognized content encoding type: " + head->encoding);
         return answer;
     }
     answer.result = std::move(result);

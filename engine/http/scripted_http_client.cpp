@@ -12,10 +12,7 @@ void ScriptedHttpClient::SetAnswer(const std::string& url, int status, std::stri
 }
 
 void ScriptedHttpClient::SetNetworkError(const std::string& url, std::string message) {
-    HttpResult result;
-    result.networkError = true;
-    result.error = std::move(message);
-    script_[url] = std::move(result);
+    script_[url] = NetworkErrorResult(std::move(message));
 }
 
 std::shared_ptr<HttpRequest> ScriptedHttpClient::Get(std::string url, HttpCallback onDone) {
@@ -25,8 +22,7 @@ std::shared_ptr<HttpRequest> ScriptedHttpClient::Get(std::string url, HttpCallba
     if (auto it = script_.find(request->Url()); it != script_.end()) {
         result = it->second;
     } else {
-        result.networkError = true;
-        result.error = "no scripted answer for " + request->Url();
+        result = NetworkErrorResult("no scripted answer for " + request->Url());
     }
     if (holding_)
         held_.push_back({request, std::move(onDone), std::move(result)});
