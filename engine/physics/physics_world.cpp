@@ -135,11 +135,41 @@ inline void PhysicsWorld::Build(Collider& c, Built& built) {
     built.finite = box.Finite();
 }
 
+// Every list of the step holds at most one entry a body (or a group of four), or at most as
+// many pairs as the broad phase can list: room for those is made whenever either grows, so that
+// a crowd larger than any before, among colliders already made, allocates nothing.
+void PhysicsWorld::MakeBodyRoom() {
+    const std::size_t room = bodies_.capacity();
+    for (auto* list : {&serials_, &sweptSerials_}) list->reserve(room);
+    proxies_.reserve(room);
+    grown_.reserve(room);
+    owners_.reserve(room);
+    shapes_.reserve(room);
+    rounds_.reserve(room);
+    for (auto* list : {&order_, &remap_, &arrivals_}) list->reserve(room);
+    pairStart_.reserve(room + 1);
+    lanes_.reserve(room / 4 + 2);
+}
+
+// A step's pairs (kept, meeting, touching) are at most the sweep's candidates, or every pair
+// where all are tested; its contacts are those pairs, its enters some of them, its exits some
+// of last step's contacts.
+void PhysicsWorld::MakePairRoom() {
+    const std::size_t room = std::max(candidates_.capacity(), overlaps_.capacity());
+    for (auto* list : {&candidates_, &bySecond_, &overlaps_, &keptPairs_, &heldPairs_}) list->reserve(room);
+    current_.reserve(room);
+    contacts_.reserve(room);
+    exits_.reserve(room);
+    enters_.reserve(room);
+}
+
 void PhysicsWorld::TakeSnapshot() {
     // Sized for every registered collider and cut to the live ones at the end.
     const std::size_t registered = colliders_.size();
     const std::size_t before = bodies_.size();
+    const std::size_t room = bodies_.capacity();
     bodies_.resize(registered);
+    if (bodies_.capacity() != room) MakeBodyRoom();
     serials_.resize(registered);
     proxies_.resize(registered);
     owners_.resize(registered);
@@ -237,7 +267,10 @@ std::size_t PhysicsWorld::FindOverlaps() {
     if (n < 2) return 0;
     if (n < kSweepFrom) {
         // Pairs come out in body order.
-        if (overlaps_.size() < n * (n - 1) / 2) overlaps_.resize(n * (n - 1) / 2);
+        if (overlaps_.size() < n * (n - 1) / 2) {
+            overlaps_.resize(n * (n - 1) / 2);
+            MakePairRoom();
+        }
         std::size_t touching = 0;
         for (std::uint32_t i = 0; i < n; ++i)
             for (std::uint32_t j = i + 1; j < n; ++j) {
@@ -414,7 +447,10 @@ std::size_t PhysicsWorld::SweepCandidates() {
     }
 
     const Lanes* lanes = lanes_.data();
-    if (candidates_.size() < 64) candidates_.resize(64);
+    if (candidates_.size() < 64) {
+        candidates_.resize(64);
+        MakePairRoom();
+    }
     Pair* out = candidates_.data();
     std::size_t kept = 0;
     for (std::size_t p = 0; p + 1 < n; ++p) {
@@ -462,6 +498,7 @@ std::size_t PhysicsWorld::SweepCandidates() {
             if (!meet) continue;
             if (kept + 4 > candidates_.size()) {
                 candidates_.resize(candidates_.size() * 2);
+                MakePairRoom();
                 out = candidates_.data();
             }
             do {

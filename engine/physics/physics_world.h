@@ -132,6 +132,8 @@ class PhysicsWorld {
     void Register(GroundPlane& g);
     void Unregister(GroundPlane& g);
 
+    void MakeBodyRoom();
+    void MakePairRoom();
     void TakeSnapshot();
     static void Build(Collider& c, Built& built);
     // Whether two bounds meet (touching counts), in all three axes.
