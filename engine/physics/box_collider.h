@@ -7,6 +7,8 @@ namespace engine {
 // A box aligned with the object's axes.
 class BoxCollider : public Collider {
   public:
+    BoxCollider() : Collider(WorldShape::Kind::Box) {}
+
     Vector3 size = Vector3::One();
 
   protected:

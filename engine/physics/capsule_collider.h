@@ -10,6 +10,8 @@ class CapsuleCollider : public Collider {
   public:
     enum class Axis { X = 0, Y = 1, Z = 2 };
 
+    CapsuleCollider() : Collider(WorldShape::Kind::Capsule) {}
+
     float radius = 0.5f;
     // End to end, caps included; a height below twice the radius makes a ball.
     float height = 2.0f;

@@ -83,6 +83,9 @@ class Collider : public Component {
     std::uint32_t Activation() const { return activation_; }
 
   protected:
+    // A collider's kind is fixed when it is made: the physics step reads its dimensions by it.
+    explicit Collider(WorldShape::Kind kind) : kind_(kind) {}
+
     virtual ShapeFrame FrameAt(const Quaternion& rotation, Vector3 scale) const = 0;
     virtual ShapeDimensions Dimensions() const = 0;
     // The frame's centre: where Pose::Point puts `center`.
@@ -112,6 +115,7 @@ class Collider : public Component {
         std::size_t count = 0;  // components when resolved
     };
 
+    const WorldShape::Kind kind_;
     std::uint64_t serial_ = 0;
     std::uint32_t activation_ = 0;
     bool warnedNonFinite_ = false;

@@ -15,8 +15,11 @@
 #include "engine/core/world.h"
 #include "engine/log.h"
 #include "engine/math/same_bits.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/ground_plane.h"
+#include "engine/physics/sphere_collider.h"
 
 namespace engine {
 namespace {
@@ -29,21 +32,6 @@ constexpr std::size_t kInsertAtMost = 16;
 // How far a body may move (its bounds grow) before the pairs kept for it are looked for again.
 constexpr float kMargin = 1.0f;
 constexpr std::uint32_t kGone = std::numeric_limits<std::uint32_t>::max();
-
-// SameBits a word at a time: for a value just written a float at a time (as a returned
-// struct is), where a wider load would wait for the stores to reach the cache.
-template <class T>
-bool SameWords(const T& a, const T& b) {
-    static_assert(sizeof(T) % sizeof(std::uint32_t) == 0);
-    auto word = [](const T& v, std::size_t at) {
-        std::uint32_t w;
-        std::memcpy(&w, reinterpret_cast<const char*>(&v) + at * sizeof w, sizeof w);
-        return w;
-    };
-    return [&]<std::size_t... at>(std::index_sequence<at...>) {
-        return ((word(a, at) ^ word(b, at)) | ...) == 0;
-    }(std::make_index_sequence<sizeof(T) / sizeof(std::uint32_t)>{});
-}
 
 }  // namespace
 
@@ -78,6 +66,33 @@ void PhysicsWorld::Unregister(GroundPlane& g) {
 
 // Contacts -------------------------------------------------------------------------------------
 
+// Whether a collider's dimensions are bit for bit those kept, read by its kind (what its
+// Dimensions gives, without the call).
+inline bool PhysicsWorld::SameDimensions(const Collider& c, const ShapeDimensions& kept) {
+    auto differ = [](float now, float then) {
+        return std::bit_cast<std::uint32_t>(now) ^ std::bit_cast<std::uint32_t>(then);
+    };
+    std::uint32_t diff = differ(c.center.x, kept.center.x) | differ(c.center.y, kept.center.y) |
+                         differ(c.center.z, kept.center.z);
+    switch (c.kind_) {
+        case WorldShape::Kind::Sphere:
+            diff |= differ(static_cast<const SphereCollider&>(c).radius, kept.size[0]);
+            break;
+        case WorldShape::Kind::Capsule: {
+            const auto& capsule = static_cast<const CapsuleCollider&>(c);
+            diff |= differ(capsule.radius, kept.size[0]) | differ(capsule.height, kept.size[1]) |
+                    differ(static_cast<float>(capsule.axis), kept.size[2]);
+            break;
+        }
+        case WorldShape::Kind::Box: {
+            const Vector3 size = static_cast<const BoxCollider&>(c).size;
+            diff |= differ(size.x, kept.size[0]) | differ(size.y, kept.size[1]) | differ(size.z, kept.size[2]);
+            break;
+        }
+    }
+    return diff == 0;
+}
+
 // The volume is built again only when what it is built from changed, and only placed again
 // when nothing but the position changed; the same inputs give the same bits, so a kept volume
 // or frame is exactly what a new build would give. The same pose count means the same pose,
@@ -85,8 +100,7 @@ void PhysicsWorld::Unregister(GroundPlane& g) {
 inline void PhysicsWorld::Build(Collider& c, Built& built) {
     const Transform& t = c.object().transform();
     const std::uint64_t poseCount = t.PoseCount();
-    const ShapeDimensions dimensions = c.Dimensions();
-    const bool sameDimensions = SameWords(dimensions, built.dimensions);
+    const bool sameDimensions = SameDimensions(c, built.dimensions);
     if (built.valid && sameDimensions && poseCount == built.poseCount) return;
     built.poseCount = poseCount;
     const Vector3 position = t.Position();
@@ -95,7 +109,7 @@ inline void PhysicsWorld::Build(Collider& c, Built& built) {
     if (!built.valid || !sameDimensions || !SameBits(rotation, built.pose.rotation) ||
         !SameBits(scale, built.pose.scale)) {
         built.frame = c.FrameAt(rotation, scale);
-        built.dimensions = dimensions;
+        built.dimensions = c.Dimensions();
         built.pose.rotation = rotation;
         built.pose.scale = scale;
         built.shape = built.frame.shape;

@@ -135,6 +135,7 @@ class PhysicsWorld {
     void MakeBodyRoom();
     void MakePairRoom();
     void TakeSnapshot();
+    static bool SameDimensions(const Collider& c, const ShapeDimensions& kept);
     static void Build(Collider& c, Built& built);
     // Whether two bounds meet (touching counts), in all three axes.
     static bool BoundsMeet(const Proxy& a, const Proxy& b);

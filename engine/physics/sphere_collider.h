@@ -7,6 +7,8 @@ namespace engine {
 // A ball; the object's largest scale axis scales the radius.
 class SphereCollider : public Collider {
   public:
+    SphereCollider() : Collider(WorldShape::Kind::Sphere) {}
+
     float radius = 0.5f;
 
   protected:
