@@ -22,6 +22,8 @@ constexpr int kFinger = 0;
 constexpr float kHop = 4;
 // Seconds of battle between two looks for units.
 constexpr double kRescan = 1;
+// Room for the colliders on a unit's own object (a monster carries its body there), to spare.
+constexpr std::size_t kFewColliders = 4;
 }  // namespace
 
 Autopilot::Autopilot(engine::World& world) : world_(world) {
@@ -104,9 +106,10 @@ void Autopilot::Hold(engine::Object& o, const Seen& found) {
     Note(o, found.unit, found.stick);
 }
 
-// Keeps the slot's collider list when the slot holds the same unit as at the last look.
+// Keeps the slot's collider list when the slot holds the same unit as at the last look. A new
+// slot has room for a few colliders: its first look at them may come on any later frame.
 void Autopilot::AddEnemy(StateBase& unit) {
-    if (enemyCount_ == enemies_.size()) enemies_.emplace_back();
+    if (enemyCount_ == enemies_.size()) enemies_.emplace_back().colliders.reserve(kFewColliders);
     Enemy& slot = enemies_[enemyCount_++];
     if (slot.unit.Get() == &unit) return;
     slot.unit = engine::Handle<StateBase>(&unit);

@@ -51,13 +51,15 @@ const engine::MethodTable& PickupLabel::Methods() const {
     return t;
 }
 
-void PickupLabel::OnCreate() {
-    // Made with the label, on the payout's frame: the room for its text, and (the first time)
-    // the method table and name its start step's timer uses.
+void PickupLabel::MakeRoom() {
     if (auto* t = GetComponent<engine::TextMesh>()) t->ReserveText(kTextRoom);
     (void)Methods();
     static const std::string& park = engine::InternMethodName("Park");
     (void)park;
+}
+
+void PickupLabel::OnCreate() {
+    MakeRoom();  // with the label, on the payout's frame, before its first showing
 }
 
 void PickupLabel::OnEnable() {
@@ -142,6 +144,17 @@ void PlacePickupLabel(std::int32_t Label::*field, const engine::TemplateRef& lab
     }
     engine::Object* made = world.Instantiate(label, at, engine::Quaternion::Identity());
     if (auto* l = made ? made->GetComponent<Label>() : nullptr) l->*field = engine::ToInt32Saturating(amount);
+}
+
+void PrepareLabel(engine::World& world, const engine::TemplateRef& label) {
+    if (!label) return;
+    engine::Object* made = world.Instantiate(label);
+    if (!made) return;
+    // Within a scene's build its steps wait for the build's end, when it is off already: its
+    // create step comes at its first placing, with the room made here.
+    made->SetActive(false);
+    for (PickupLabel* l : made->ComponentsOf<PickupLabel>()) l->MakeRoom();
+    world.Service<ParkedLabels>().Add(*made);
 }
 
 template void PlacePickupLabel<RubyText>(std::int32_t RubyText::*, const engine::TemplateRef&, engine::Vector3,

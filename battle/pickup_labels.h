@@ -24,6 +24,9 @@ class PickupLabel : public engine::Behaviour {
     engine::Color alpha;
 
     const engine::MethodTable& Methods() const override;
+    // The room for its text and (the first time) the method table and name its start step's
+    // timer uses: made in its create step, or ahead by PrepareLabel.
+    void MakeRoom();
 
   protected:
     struct Row {
@@ -100,5 +103,10 @@ class TitaniumText : public PickupLabel {
 template <class Label>
 void PlacePickupLabel(std::int32_t Label::*field, const engine::TemplateRef& label, engine::Vector3 at,
                       std::int64_t amount);
+
+// Makes one label from `label` with the scene, switched off and kept as one whose time is up, so
+// that the battle's first payout of that template places it again (as a new label, shown from
+// its start step) instead of making a label on the payout's frame.
+void PrepareLabel(engine::World& world, const engine::TemplateRef& label);
 
 }  // namespace battle

@@ -280,6 +280,10 @@ Object* CreateSpawner(engine::World& world, const SpawnerSpec& spec, const Templ
     return o;
 }
 
+void MakeRoomForCrowd(engine::World& world, std::size_t crowd) {
+    if (auto* soldier = world.FindFirst<battle::PlayerState>()) soldier->detected.reserve(crowd);
+}
+
 Object* CreateBoss(engine::World& world, const BossSpec& spec, Vector3 position) {
     engine::World::Batch batch(world);
     Object* root = world.CreateObject(spec.name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -104,5 +105,10 @@ engine::Object* CreateDamageNumberPools(engine::World& world);
 engine::Object* CreateSpawner(engine::World& world, const SpawnerSpec& spec,
                               const engine::TemplateRef& monster);
 engine::Object* CreateBoss(engine::World& world, const BossSpec& spec, engine::Vector3 position);
+// Room in the soldier's list of detected monsters for `crowd` of them (the most the scene fields
+// at once: its spawners' pools and its bosses), made with the scene so that the list does not
+// grow in the middle of a battle when the crowd around the soldier reaches a new size. Its
+// attack's target list takes the same room the first time it grows.
+void MakeRoomForCrowd(engine::World& world, std::size_t crowd);
 
 }  // namespace scenes

@@ -1,7 +1,10 @@
 #include "scenes/stage_scene.h"
 
+#include <algorithm>
+
 #include "battle/game_manager.h"
 #include "battle/in_game_ui_manager.h"
+#include "battle/pickup_labels.h"
 #include "battle/screen_lock.h"
 #include "battle/spawn_speed.h"
 #include "engine/camera/camera.h"
@@ -129,8 +132,16 @@ engine::Transform& BuildBattleField(engine::World& w, const StageTable& table, f
 
 void BuildStageScene(engine::World& w, const StageTable& table, const StageSpec& stage) {
     engine::Transform& canvas = BuildBattleField(w, table, stage.cameraHeight, stage.cameraDistance, [&] {
-        for (const StageSpawner& s : stage.spawners) CreateSpawner(w, s.spawner, MonsterTemplate(s.monster));
+        std::size_t crowd = stage.bossPositions.size();
+        for (const StageSpawner& s : stage.spawners) {
+            CreateSpawner(w, s.spawner, MonsterTemplate(s.monster));
+            crowd += static_cast<std::size_t>(std::max(s.spawner.maxSpawn, 0));
+        }
         for (const engine::Vector3& at : stage.bossPositions) CreateBoss(w, stage.boss, at);
+        MakeRoomForCrowd(w, crowd);
+        // A label of each kind the monsters pay, so that their first payout makes none.
+        battle::PrepareLabel(w, CosmicLabelTemplate());
+        battle::PrepareLabel(w, StoneLabelTemplate());
     });
     BuildSpawnSpeedControl(w, canvas);
     BuildPowerSaving(w, canvas);

@@ -415,8 +415,13 @@ void World::RunPasses(FramePass pass) {
 
 void World::ScheduleCall(Behaviour* owner, const std::string* method, float seconds,
                          std::function<void()> action) {
+    const std::size_t room = calls_.capacity();
     calls_.push_back(DelayedCall{clock_.time + static_cast<double>(seconds), nextCallSeq_++,
                                  Handle<Behaviour>(owner), owner != nullptr, method, std::move(action), false, {}, {}});
+    // The due list never holds more than the pending list: it gets room for all of it when the
+    // pending list grows, so it never grows on a frame of its own. While the due calls run their
+    // list is out of its slot (a call may schedule more); it takes the room when they are done.
+    if (calls_.capacity() != room && !dueCalls_) dueScratch_.reserve(calls_.capacity());
 }
 
 void World::CancelCalls(const Behaviour* owner, std::string_view name) {
@@ -481,6 +486,7 @@ void World::RunDueCalls() {
     }
     dueCalls_ = nullptr;
     due.clear();  // ends the handles and work it held before the next frame reuses it
+    if (due.capacity() < calls_.capacity()) due.reserve(calls_.capacity());
     dueScratch_ = std::move(due);
 }
 

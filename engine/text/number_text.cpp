@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <string_view>
 #include <system_error>
 
 #include "engine/text/blanks.h"
@@ -44,27 +45,30 @@ Decimal RoundToSignificant(double v, int precision) {
     // digits shows it exactly unless a carry from further down reached it, which leaves only zeros
     // behind it; then print the exact expansion (a double has at most 767 significant digits).
     int exponent = 0;
+    // The digits are gathered in place on the stack: a heap text for them was one allocation per
+    // number shown or stored.
+    char buf[820];  // count digits, the point and an exponent of up to "e-324"
     auto digitsOf = [&](int count) {
-        char buf[820];  // count digits, the point and an exponent of up to "e-324"
         auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, count - 1).ptr;
-        std::string digits;
+        char* kept = buf;
         const char* p = buf;
         for (; p != end && *p != 'e'; ++p)
-            if (*p != '.') digits += *p;
+            if (*p != '.') *kept++ = *p;
         std::from_chars(p + 1 + (p[1] == '+'), end, exponent);
-        return digits;
+        return std::string_view(buf, static_cast<std::size_t>(kept - buf));
     };
     constexpr int kSpare = 20;
-    std::string all = digitsOf(precision + kSpare);
+    std::string_view all = digitsOf(precision + kSpare);
     // A whole number below 10^(precision + spare) has no more digits than were printed, so the
     // print is exact and no carry can have reached the deciding digit: balances, mostly.
     const bool exact = v == std::trunc(v) && exponent < precision + kSpare;
-    if (!exact && all.find_first_not_of('0', precision + 1) == std::string::npos) all = digitsOf(800);
+    if (!exact && all.find_first_not_of('0', precision + 1) == std::string_view::npos) all = digitsOf(800);
 
-    d.digits = all.substr(0, precision);
+    d.digits.assign(all.substr(0, precision));
+    // A carry out of the first digit leaves only zeros: the rounded value is 1 then zeros, one
+    // decade up.
     if (all[precision] >= '5' && Increment(d.digits)) {
-        d.digits.insert(d.digits.begin(), '1');
-        d.digits.pop_back();
+        d.digits.front() = '1';
         ++exponent;
     }
     d.digits.erase(d.digits.find_last_not_of('0') + 1);

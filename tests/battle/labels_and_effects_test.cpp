@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "battle/monster_state.h"
 #include "battle/pickup_labels.h"
 #include "battle/small_effects.h"
@@ -21,6 +23,10 @@ class Labels : public testing::BattleTest {
         return o->AddComponent<L>();
     }
     static std::string Shown(const PickupLabel* l) { return l->object().GetComponent<engine::TextMesh>()->Text(); }
+    static void CosmicRecipe(engine::Object& o) {
+        o.AddComponent<engine::TextMesh>()->SetColor(engine::Color::FromBytes(180, 120, 255));
+        o.AddComponent<CosmicText>();
+    }
 };
 
 TEST_F(Labels, ReadInTheStoredLanguage) {
@@ -69,12 +75,8 @@ TEST_F(Labels, RiseFadeAndGoAfterTheirTime) {
 // upright, in its first colour, with the new amount shown at once, and it goes again on time.
 TEST_F(Labels, PlacedAgainByTheNextPayoutOfItsTemplate) {
     DataManager::isEnglish(true);
-    auto recipe = [](engine::Object& o) {
-        o.AddComponent<engine::TextMesh>()->SetColor(engine::Color::FromBytes(180, 120, 255));
-        o.AddComponent<CosmicText>();
-    };
-    const engine::TemplateRef cosmic = engine::MakeTemplate("cosmic", recipe);
-    const engine::TemplateRef other = engine::MakeTemplate("other cosmic", recipe);
+    const engine::TemplateRef cosmic = engine::MakeTemplate("cosmic", CosmicRecipe);
+    const engine::TemplateRef other = engine::MakeTemplate("other cosmic", CosmicRecipe);
     auto shownNow = [&] { return world.FindAll<CosmicText>(); };
 
     PlacePickupLabel(&CosmicText::cosmic, cosmic, {1, 0, 0}, 150);
@@ -105,6 +107,50 @@ TEST_F(Labels, PlacedAgainByTheNextPayoutOfItsTemplate) {
     EXPECT_LT(again->alpha.a, color.a);
     RunSeconds(1.1);
     EXPECT_FALSE(again->object().ActiveSelf());
+}
+
+// A label made ahead (in a scene's build, whose steps wait for its end, or outside one) waits
+// switched off, showing nothing; the first payout of its template places it rather than making
+// one, shown from its start step as a new label is, and it is parked again after its time.
+// Another template's payout leaves it waiting.
+TEST_F(Labels, MadeAheadForTheFirstPayoutOfItsTemplate) {
+    DataManager::isEnglish(true);
+    for (const bool inBuild : {true, false}) {
+        SCOPED_TRACE(inBuild ? "in a build" : "outside a build");
+        const engine::TemplateRef cosmic = engine::MakeTemplate("cosmic", CosmicRecipe);
+        const engine::TemplateRef other = engine::MakeTemplate("other cosmic", CosmicRecipe);
+        auto madeFrom = [&](const engine::TemplateRef& t) {
+            std::vector<CosmicText*> out;
+            for (CosmicText* l : world.FindAll<CosmicText>(true))
+                if (l->object().SourceTemplate() == t) out.push_back(l);
+            return out;
+        };
+        if (inBuild) {
+            engine::World::Batch build(world);
+            PrepareLabel(world, cosmic);
+        } else {
+            PrepareLabel(world, cosmic);
+        }
+        const auto made = madeFrom(cosmic);
+        ASSERT_EQ(made.size(), 1u);
+        CosmicText* label = made[0];
+        RunFrames(1);
+        EXPECT_FALSE(label->object().ActiveSelf());
+        EXPECT_EQ(Shown(label), "");
+
+        PlacePickupLabel(&CosmicText::cosmic, other, {}, 1);
+        EXPECT_FALSE(label->object().ActiveSelf());
+        EXPECT_EQ(madeFrom(other).size(), 1u);
+        PlacePickupLabel(&CosmicText::cosmic, cosmic, {3, 0, 0}, 7);
+        EXPECT_EQ(madeFrom(cosmic).size(), 1u);
+        EXPECT_TRUE(label->object().ActiveSelf());
+        EXPECT_EQ(label->transform().Position(), engine::Vector3(3, 0, 0));
+        EXPECT_EQ(Shown(label), "") << "shown from its start step";
+        RunFrames(1);
+        EXPECT_EQ(Shown(label), "CosmicMatter + 7");
+        RunSeconds(2.1);
+        EXPECT_FALSE(label->object().ActiveSelf()) << "parked again after its 2 s";
+    }
 }
 
 class Effects : public testing::BattleTest {};

@@ -3,6 +3,7 @@
 #include "battle/autopilot.h"
 #include "battle/boss_monster_state.h"
 #include "battle/number_texts.h"
+#include "battle/pickup_labels.h"
 #include "battle/damage_text_manager.h"
 #include "battle/monster_spawner.h"
 #include "battle/player_movement.h"
@@ -70,6 +71,14 @@ TEST_F(StageSceneTest, AStageHoldsWhatItsPartsExpect) {
     EXPECT_EQ(boss->type, 1);
     EXPECT_EQ(hud->missionText1->text, "Field Monster : ");
     EXPECT_EQ(store->GetInt("IsInGame", 0), 1);
+    // Made with the scene, so that the battle needs no allocation for them: room in the soldier's
+    // list of detected monsters for every monster and boss at once, and a parked label of each
+    // kind the monsters pay.
+    const std::size_t crowd = 15 + static_cast<std::size_t>(MonsterSpawner2::instance()->MaxSpawn) + 1;
+    EXPECT_GE(Soldier()->detected.capacity(), crowd);
+    EXPECT_EQ(world.FindAll<CosmicText>(true).size(), 1u);
+    EXPECT_EQ(world.FindAll<DarkStoneText>(true).size(), 1u);
+    EXPECT_TRUE(world.FindAll<PickupLabel>().empty()) << "switched off";
 
     // The run's services are made once and kept: a second stage finds the first one's.
     PreventMacro* macro = PreventMacro::instance();

@@ -2,6 +2,7 @@
 // requests, the object stack of activation and teardown). These cases reenter each pass from a
 // step it runs and check that the result is what fresh lists gave.
 #include <functional>
+#include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -186,6 +187,38 @@ TEST_F(KeptLists, DelayedDestroysRunInDueOrder) {
                                      "late:disable", "late:destroy"));
     EXPECT_NE(world.FindByName("part"), nullptr);  // only its component went
     EXPECT_EQ(world.FindByName("early"), nullptr);
+}
+
+// The due calls of a frame run from a list kept between frames, which takes room for the whole
+// pending list when that grows. A due call that schedules many calls (growing the pending list
+// while the due ones run) has them wait for a later frame, even with no delay; one that cancels
+// a call due in the same run stops it. Run twice, so the second round uses the kept room.
+TEST_F(KeptLists, DueCallsScheduleAndCancelWhileTheyRun) {
+    Hook* owner = Make("owner");
+    Frames(1);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        journal.clear();
+        world.ScheduleCall(nullptr, nullptr, 0.05f, [&] {
+            journal.push_back("first");
+            owner->CancelInvoke("Ping");
+            for (int i = 0; i < 40; ++i)
+                world.ScheduleCall(nullptr, nullptr, 0, [&, i] { journal.push_back(std::to_string(i)); });
+            world.ScheduleCall(nullptr, nullptr, 0.05f, [&] { journal.push_back("later"); });
+        });
+        owner->Invoke("Ping", 0.05f);  // due in the same run, after the call that cancels it
+        world.ScheduleCall(nullptr, nullptr, 0.05f, [&] { journal.push_back("second"); });
+        while (journal.empty()) Frames(1);
+        EXPECT_THAT(journal, ElementsAre("first", "second"));
+        journal.clear();
+        Frames(1);
+        ASSERT_EQ(journal.size(), 40u);
+        for (int i = 0; i < 40; ++i) EXPECT_EQ(journal[i], std::to_string(i));
+        journal.clear();
+        while (journal.empty()) Frames(1);
+        EXPECT_THAT(journal, ElementsAre("later"));
+        EXPECT_EQ(world.PendingCallCount(), 0u);
+    }
 }
 
 TEST_F(KeptLists, LiveObjectsListWhatAllObjectsLists) {
