@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "bench/all_pairs.h"
 #include "bench/ratio.h"
 #include "engine/core/world.h"
 #include "engine/physics/capsule_collider.h"
@@ -93,21 +94,20 @@ void BM_PhysicsStep(benchmark::State& state) {
 BENCHMARK(BM_PhysicsStep)->Arg(300)->Arg(600)->Arg(1200)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The baseline: the same bodies placed and moved alike, as bounding spheres (a capsule by its
-// half height), each pair tested once with no broad phase.
-struct Ball {
-    Vector3 position, velocity;
-    float radius;
-};
-
+// half height), each pair tested once with no broad phase (bench/all_pairs.cpp).
 void BM_AllPairsSpheres(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));
     const float side = 60.0f * std::sqrt(static_cast<float>(count) / 300.0f);
-    std::vector<Ball> balls;
-    auto place = [&](int i, float radius) {
+    std::vector<float> x, y, z, vx, vz, radius;
+    auto place = [&](int i, float r) {
         float angle = Fraction(i * 0.5698402910) * 6.2831853f;
         float speed = 2 + Fraction(i * 0.4142135624) * 6;
-        Vector3 p{Fraction(i * 0.6180339887) * side, 0, Fraction(i * 0.7548776662) * side};
-        balls.push_back({p, {std::cos(angle) * speed, 0, std::sin(angle) * speed}, radius});
+        x.push_back(Fraction(i * 0.6180339887) * side);
+        y.push_back(0);
+        z.push_back(Fraction(i * 0.7548776662) * side);
+        vx.push_back(std::cos(angle) * speed);
+        vz.push_back(std::sin(angle) * speed);
+        radius.push_back(r);
     };
     for (int i = 0; i < count / 3; ++i) {
         place(i, 1.0f);
@@ -117,20 +117,15 @@ void BM_AllPairsSpheres(benchmark::State& state) {
     const float dt = engine::Clock::kFixedStep;
     double contacts = 0;
     for (auto _ : state) {
-        for (Ball& b : balls) {
-            Vector3 p = b.position + b.velocity * dt;
-            if (p.x < 0 || p.x > side) b.velocity.x = -b.velocity.x;
-            if (p.z < 0 || p.z > side) b.velocity.z = -b.velocity.z;
-            b.position = p;
+        for (std::size_t k = 0; k < x.size(); ++k) {
+            const float px = x[k] + vx[k] * dt, pz = z[k] + vz[k] * dt;
+            if (px < 0 || px > side) vx[k] = -vx[k];
+            if (pz < 0 || pz > side) vz[k] = -vz[k];
+            x[k] = px;
+            z[k] = pz;
         }
         auto start = std::chrono::steady_clock::now();
-        int touching = 0;
-        for (std::size_t i = 0; i < balls.size(); ++i)
-            for (std::size_t j = i + 1; j < balls.size(); ++j) {
-                const Vector3 d = balls[i].position - balls[j].position;
-                const float r = balls[i].radius + balls[j].radius;
-                touching += d.x * d.x + d.y * d.y + d.z * d.z <= r * r;
-            }
+        const int touching = bench::CountTouchingPairs(x.data(), y.data(), z.data(), radius.data(), x.size());
         benchmark::DoNotOptimize(touching);
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());

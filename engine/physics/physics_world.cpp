@@ -165,12 +165,14 @@ void PhysicsWorld::MakeBodyRoom() {
     lanes_.reserve(room / 4 + 2);
 }
 
-// A step's pairs (kept, meeting, touching) are at most the sweep's candidates, or every pair
-// where all are tested; its contacts are those pairs, its enters some of them, its exits some
-// of last step's contacts.
+// A step's pairs (kept, meeting, touching, and the meeting ones split by kind) are at most the
+// sweep's candidates, or every pair where all are tested; its contacts are those pairs, its
+// enters some of them, its exits some of last step's contacts.
 void PhysicsWorld::MakePairRoom() {
     const std::size_t room = std::max(candidates_.capacity(), overlaps_.capacity());
     for (auto* list : {&candidates_, &bySecond_, &overlaps_, &keptPairs_, &heldPairs_}) list->reserve(room);
+    pairLists_.reserve(2 * room);
+    touches_.reserve(room);
     current_.reserve(room);
     contacts_.reserve(room);
     exits_.reserve(room);
@@ -276,6 +278,60 @@ inline bool PhysicsWorld::Touch(std::uint32_t i, std::uint32_t j) const {
     return RoundOverlaps(s, t);
 }
 
+// Keeps those of the first `meeting` pairs of overlaps_ that touch, in order, and returns how
+// many. Which kinds a pair holds is unpredictable from one pair to the next, so the pairs are
+// first split without a branch into those of two balls and the others, each tested in a loop
+// of its own: two balls by the distance of their centres, a ball and a capsule by the ball's
+// distance to the capsule's segment (as Touch does, whichever side the ball is on).
+std::size_t PhysicsWorld::Touching(std::size_t meeting) {
+    Pair* pairs = overlaps_.data();
+    if (pairLists_.size() < 2 * meeting) pairLists_.resize(2 * meeting);
+    if (touches_.size() < meeting) touches_.resize(meeting);
+    std::uint32_t* balls = pairLists_.data();
+    std::uint32_t* others = balls + meeting;
+    const Round* rounds = rounds_.data();
+    std::size_t ballCount = 0, otherCount = 0;
+    static_assert(static_cast<int>(WorldShape::Kind::Sphere) == 0);
+    for (std::size_t k = 0; k < meeting; ++k) {
+        const Pair p = pairs[k];
+        const bool twoBalls =
+            (static_cast<int>(rounds[p.first].kind) | static_cast<int>(rounds[p.second].kind)) == 0;
+        balls[ballCount] = static_cast<std::uint32_t>(k);
+        others[otherCount] = static_cast<std::uint32_t>(k);
+        ballCount += twoBalls;
+        otherCount += !twoBalls;
+    }
+    std::uint8_t* touches = touches_.data();
+    for (std::size_t b = 0; b < ballCount; ++b) {
+        const std::uint32_t k = balls[b];
+        const Round& s = rounds[pairs[k].first];
+        const Round& t = rounds[pairs[k].second];
+        const float r = s.radius + t.radius;
+        touches[k] = (s.a - t.a).SqrMagnitude() <= r * r;
+    }
+    for (std::size_t o = 0; o < otherCount; ++o) {
+        const std::uint32_t k = others[o];
+        const Pair p = pairs[k];
+        const Round& s = rounds[p.first];
+        const Round& t = rounds[p.second];
+        const bool sBall = s.kind == WorldShape::Kind::Sphere;
+        const Round& ball = sBall ? s : t;
+        const Round& segment = sBall ? t : s;
+        if (ball.kind != WorldShape::Kind::Sphere || segment.kind != WorldShape::Kind::Capsule) {
+            touches[k] = Touch(p.first, p.second);  // boxes, or two capsules
+            continue;
+        }
+        const float r = s.radius + t.radius;
+        touches[k] = SqDistPointSegment(ball.a, segment.a, segment.b) <= r * r;
+    }
+    std::size_t touching = 0;
+    for (std::size_t k = 0; k < meeting; ++k) {
+        pairs[touching] = pairs[k];
+        touching += touches[k];
+    }
+    return touching;
+}
+
 std::size_t PhysicsWorld::FindOverlaps() {
     const std::size_t n = proxies_.size();
     if (n < 2) return 0;
@@ -333,13 +389,7 @@ std::size_t PhysicsWorld::FindOverlaps() {
         out[meeting] = p;
         meeting += BoundsMeet(proxies_[p.first], proxies_[p.second]);
     }
-    std::size_t touching = 0;
-    for (std::size_t k = 0; k < meeting; ++k) {
-        const Pair p = out[k];
-        out[touching] = p;
-        touching += Touch(p.first, p.second);
-    }
-    return touching;
+    return Touching(meeting);
 }
 
 // Whether last step's kept pairs still hold every pair that may touch: the same bodies, with
@@ -623,7 +673,7 @@ void PhysicsWorld::MergeContacts(std::size_t found) {
 // the walk compares index pairs, a held contact is copied, and an exit's bodies are its pair.
 void PhysicsWorld::MergeHeld(std::size_t found) {
     const Pair* held = heldPairs_.data();
-    const std::size_t heldCount = heldPairs_.size();
+    const std::size_t heldCount = heldCount_;
     const Pair* pairs = overlaps_.data();
     std::size_t p = 0, q = 0;
     while (q < found) {
@@ -662,7 +712,9 @@ void PhysicsWorld::Step() {
         MergeHeld(found);
     else
         MergeContacts(found);
-    heldPairs_.assign(overlaps_.begin(), overlaps_.begin() + static_cast<std::ptrdiff_t>(found));
+    // This step's pairs are the next step's held ones; the list they were in is written afresh.
+    overlaps_.swap(heldPairs_);
+    heldCount_ = found;
     contacts_.swap(current_);
 
     for (const auto* list : {&exits_, &enters_})

@@ -143,6 +143,7 @@ class PhysicsWorld {
     bool Touch(std::uint32_t i, std::uint32_t j) const;
     // Fills overlaps_ with the pairs that touch, in body order, and returns how many.
     std::size_t FindOverlaps();
+    std::size_t Touching(std::size_t meeting);
     bool KeptPairsHold() const;
     void SortSweepOrder(int axis);
     std::size_t SweepCandidates();
@@ -191,6 +192,8 @@ class PhysicsWorld {
     std::vector<Lanes> lanes_;
     std::vector<std::size_t> pairStart_;
     std::vector<Pair> candidates_, bySecond_, overlaps_;
+    std::vector<std::uint32_t> pairLists_;  // the meeting pairs of two balls, and the others
+    std::vector<std::uint8_t> touches_;     // whether each meeting pair touches
     // The pairs (in body order) whose bounds grown by a margin meet, found by the last sweep,
     // and the grown bounds they were found for (for the bodies of every step since, which are
     // the same until bodiesChanged_).
@@ -199,6 +202,7 @@ class PhysicsWorld {
     bool keptValid_ = false;
     std::vector<Contact> current_;
     std::vector<Pair> heldPairs_;  // the body pairs of contacts_, as last step found them
+    std::size_t heldCount_ = 0;
     std::vector<Message> exits_, enters_;
 };
 

@@ -112,6 +112,17 @@ TEST_F(Contacts, SwitchedOffDeactivatedOrDestroyedCollidersLeaveSilentlyAndEnter
     EXPECT_THAT(Take(),
                 ElementsAre("zone:enter:unit", "unit:enter:zone", "zone:enter:child", "child:enter:zone"));
 
+    // Hung under an inactive object, and out again.
+    Object* shelf = world.CreateObject("shelf");
+    shelf->SetActive(false);
+    unit->transform().SetParent(&shelf->transform());
+    Step();
+    EXPECT_THAT(Take(), IsEmpty());
+    EXPECT_EQ(physics.ContactCount(), 1u);
+    unit->transform().SetParent(nullptr);
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("zone:enter:unit", "unit:enter:zone"));
+
     // Off and on again between two steps is still a new contact.
     collider->SetEnabled(false);
     collider->SetEnabled(true);
