@@ -70,6 +70,22 @@ ReadBuffers& Buffers() {
     return buffers;
 }
 
+// A write's texts, kept per thread like a read's (and apart from them, so a value read into those
+// may be written back): once they have grown, a write allocates only where the store's own text
+// for the entry must grow.
+struct WriteBuffers {
+    std::string salted;     // the logical key and the key salt
+    std::string storedKey;  // its digest: the stored key name
+    std::string plain;      // the value text and its digest
+    engine::Bytes cipher;   // that encrypted
+    std::string encoded;    // and in Base64: the stored text
+};
+
+WriteBuffers& WritingBuffers() {
+    thread_local WriteBuffers buffers;
+    return buffers;
+}
+
 // A derivation started ahead of the first use (DeriveKeysAhead), main thread only.
 std::future<Derived>& Ahead() {
     static std::future<Derived> ahead;
@@ -110,7 +126,9 @@ void SecurityPlayerPrefs::Configure(const SecurityKeys& keys) {
 
 void SecurityPlayerPrefs::DeriveKeysAhead() {
     if (DerivedSlot() || Ahead().valid()) return;
-    Buffers();  // made now, before another thread loads a library (see FetchAlgorithmsAhead)
+    // Made now, before another thread loads a library (see FetchAlgorithmsAhead).
+    Buffers();
+    WritingBuffers();
     // The settings are read here, on the calling thread; only the hashing runs beside it.
     Ahead() = std::async(std::launch::async | std::launch::deferred,
                          [keys = SecurityKeys::FromSettings()] { return Derive(keys); });
@@ -121,19 +139,20 @@ std::string SecurityPlayerPrefs::MakeHash(std::string_view text) {
 }
 
 namespace {
-const std::string& StoredKeyIn(ReadBuffers& b, std::string_view key) {
-    b.salted.assign(key);
-    b.salted += Keys().saltForKey;
-    b.storedKey.clear();
-    engine::AppendMd5Hex(b.salted, b.storedKey);
-    return b.storedKey;
+const std::string& StoredKeyIn(std::string& salted, std::string& storedKey, std::string_view key) {
+    salted.assign(key);
+    salted += Keys().saltForKey;
+    storedKey.clear();
+    engine::AppendMd5Hex(salted, storedKey);
+    return storedKey;
 }
 
 // The value text of one entry, valid until the next read on this thread; nothing when it is
 // missing or damaged.
 std::optional<std::string_view> ReadValue(std::string_view key) {
     ReadBuffers& b = Buffers();
-    if (!Store().GetStringInto(StoredKeyIn(b, key), b.stored) || !engine::Base64DecodeInto(b.stored, b.cipher))
+    if (!Store().GetStringInto(StoredKeyIn(b.salted, b.storedKey, key), b.stored) ||
+        !engine::Base64DecodeInto(b.stored, b.cipher))
         return std::nullopt;
     const Derived& k = Keys();
     if (!engine::Aes256CbcDecryptInto(k.key, k.iv, b.cipher, b.plain)) return std::nullopt;
@@ -167,10 +186,17 @@ std::string SecurityPlayerPrefs::Decrypt(std::string_view base64) {
     return std::string(engine::AsText(*plain));
 }
 
+// As Store().SetString(StoredKey(key), Encrypt(value + its digest)), through the kept buffers.
 void SecurityPlayerPrefs::SetSecurityValue(std::string_view key, std::string_view value) {
-    std::string plain(value);
-    engine::AppendMd5Hex(value, plain);
-    Store().SetString(StoredKey(key), Encrypt(plain));
+    WriteBuffers& b = WritingBuffers();
+    b.plain.assign(value);
+    engine::AppendMd5Hex(value, b.plain);
+    const Derived& k = Keys();
+    if (engine::Aes256CbcEncryptInto(k.key, k.iv, engine::AsBytes(b.plain), b.cipher))
+        engine::Base64EncodeInto(b.cipher, b.encoded);
+    else
+        b.encoded.clear();
+    Store().SetString(StoredKeyIn(b.salted, b.storedKey, key), b.encoded);
 }
 
 std::string SecurityPlayerPrefs::GetSecurityValue(std::string_view key) {

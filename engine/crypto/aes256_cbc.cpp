@@ -81,6 +81,10 @@ std::optional<Bytes> Aes256CbcEncrypt(ByteView key, ByteView iv, ByteView plainT
     return Returned(Run(Direction::Encrypt, key, iv, plainText, out), std::move(out));
 }
 
+bool Aes256CbcEncryptInto(ByteView key, ByteView iv, ByteView plainText, Bytes& out) {
+    return Run(Direction::Encrypt, key, iv, plainText, out);
+}
+
 std::optional<Bytes> Aes256CbcDecrypt(ByteView key, ByteView iv, ByteView cipherText) {
     Bytes out;
     return Returned(Aes256CbcDecryptInto(key, iv, cipherText, out), std::move(out));

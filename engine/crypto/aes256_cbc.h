@@ -14,6 +14,9 @@ inline constexpr std::size_t kAesBlockSize = 16;
 // call is independent of the ones before (a kept context only spares expanding the same key
 // again). Nothing for a key or IV of the wrong size.
 std::optional<Bytes> Aes256CbcEncrypt(ByteView key, ByteView iv, ByteView plainText);
+// The same into `out` (replacing what it held, keeping its buffer), for callers that encrypt
+// often; false where Aes256CbcEncrypt gives nothing.
+bool Aes256CbcEncryptInto(ByteView key, ByteView iv, ByteView plainText, Bytes& out);
 // Nothing also for a cipher text that is empty, not whole blocks, or whose padding is not valid.
 std::optional<Bytes> Aes256CbcDecrypt(ByteView key, ByteView iv, ByteView cipherText);
 // The same into `out` (replacing what it held, keeping its buffer), for callers that decrypt

@@ -26,9 +26,14 @@ int Sextet(char c) {
 }  // namespace
 
 std::string Base64Encode(ByteView bytes) {
+    std::string out;
+    Base64EncodeInto(bytes, out);
+    return out;
+}
+
+void Base64EncodeInto(ByteView bytes, std::string& out) {
     // EVP_EncodeBlock takes an int length; whole groups of 3 bytes per call keep the output joinable.
     constexpr std::size_t kChunk = 3 * (1u << 20);
-    std::string out;
     out.resize((bytes.size() + 2) / 3 * 4 + 1);  // room for the terminator OpenSSL writes
     std::size_t written = 0;
     for (std::size_t offset = 0; offset < bytes.size(); offset += kChunk) {
@@ -38,7 +43,6 @@ std::string Base64Encode(ByteView bytes) {
                                                      bytes.data() + offset, static_cast<int>(n)));
     }
     out.resize(written);
-    return out;
 }
 
 // OpenSSL's block decoder skips blanks, accepts "=" inside the text and does not report the padding,

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "tests/state/prefs_fixture.h"
 
@@ -19,6 +20,7 @@ using SecureStore = testing::FreshStore;
 //   stored key = md5("Crystal" + saltForKey)
 //   value      = base64(aes-256-cbc(key, iv, "1000" + md5("1000")))
 TEST_F(SecureStore, EntryIsByteExactWithAnIndependentDerivation) {
+    SPP::SetString("a longer key than the next", std::string(100, 'x'));  // writes reuse their buffers
     SPP::SetDouble("Crystal", 1000);
     EXPECT_EQ(SPP::StoredKey("Crystal"), "a3b4533805f820eb26569a6a3efe05f5");
     EXPECT_EQ(store->GetString("a3b4533805f820eb26569a6a3efe05f5", ""),

@@ -25,11 +25,14 @@ TEST_F(Aes256Cbc, MatchesKnownCipherTextsAndDecryptsBack) {
          "3338c0f0a53bc9870694e71f3e0db5dcf5b4f83e82a6b3f2cf34779397e94314bc9a42596c5f6a5c27aa501c073d19ac"
          "cca7a2e7a0d7b6a0b8649130f3f8ed12"},
     };
+    Bytes kept(200, 0xee);  // the buffer-filling form replaces what it held
     for (auto [plain, cipherHex] : cases) {
         SCOPED_TRACE(plain);
         std::optional<Bytes> cipher = Aes256CbcEncrypt(key, iv, AsBytes(plain));
         ASSERT_TRUE(cipher);
         EXPECT_EQ(HexEncode(*cipher), cipherHex);
+        ASSERT_TRUE(Aes256CbcEncryptInto(key, iv, AsBytes(plain), kept));
+        EXPECT_EQ(kept, *cipher);
         std::optional<Bytes> back = Aes256CbcDecrypt(key, iv, *cipher);
         ASSERT_TRUE(back);
         EXPECT_EQ(AsText(*back), plain);

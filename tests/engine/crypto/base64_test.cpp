@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/engine/crypto/test_vectors.h"
 
 namespace engine {
@@ -23,8 +25,11 @@ TEST(Base64, MatchesKnownEncodingsAndDecodesBack) {
                  "4811a"),
          "uDldwFR6FKmhREUbyNhseaRh/DLPgCISA/Vrof6xROR4/+NfEMc251QcVlPydIEa"},
     };
+    std::string kept(100, '#');  // the buffer-filling form replaces what it held
     for (const auto& [bytes, text] : cases) {
         EXPECT_EQ(Base64Encode(bytes), text);
+        Base64EncodeInto(bytes, kept);
+        EXPECT_EQ(kept, text);
         std::optional<Bytes> back = Base64Decode(text);
         ASSERT_TRUE(back) << text;
         EXPECT_EQ(*back, bytes) << text;
