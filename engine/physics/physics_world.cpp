@@ -181,6 +181,7 @@ inline bool PhysicsWorld::SameDimensions(const Collider& c, const ShapeDimension
 // a crowd larger than any before, among colliders already made, allocates nothing.
 void PhysicsWorld::MakeBodyRoom() {
     const std::size_t room = bodies_.capacity();
+    lastBodies_.reserve(room);
     for (auto* list : {&serials_, &sweptSerials_}) list->reserve(room);
     proxies_.reserve(room);
     grown_.reserve(room);
@@ -209,10 +210,15 @@ void PhysicsWorld::MakePairRoom() {
 void PhysicsWorld::TakeSnapshot() {
     // Sized for every registered collider and cut to the live ones at the end.
     const std::size_t registered = colliders_.size();
-    const std::size_t before = bodies_.size();
+    // Last step's bodies are kept aside: until this step's are known to be the same, its
+    // contacts may still have to be made from them.
+    bodies_.swap(lastBodies_);
+    const std::size_t before = lastBodies_.size();
     const std::size_t room = bodies_.capacity();
     bodies_.resize(registered);
     if (bodies_.capacity() != room) MakeBodyRoom();
+    if (lastBodies_.size() < registered) lastBodies_.resize(registered);  // past `before`: no body
+    const Body* last = lastBodies_.data();
     serials_.resize(registered);
     proxies_.resize(registered);
     owners_.resize(registered);
@@ -252,7 +258,7 @@ void PhysicsWorld::TakeSnapshot() {
         const std::uint32_t activation = c->Activation();
         // Compared with what last step held at this index (no serial is 0, as new entries are).
         changed |= (serials[n] != serial) | (owners[n] != owner);
-        switched |= bodies[n].activation != activation;
+        switched |= last[n].activation != activation;
         bodies[n] = Body{c, serial, activation};
         serials[n] = serial;
         owners[n] = owner;
@@ -279,6 +285,7 @@ void PhysicsWorld::TakeSnapshot() {
     insideGrown_ = inside;
     colliders_.resize(keep);
     bodies_.resize(n);
+    lastBodies_.resize(before);
     serials_.resize(n);
     proxies_.resize(n);
     owners_.resize(n);
@@ -661,10 +668,20 @@ void PhysicsWorld::Deliver(Collider& self, Collider& other, bool enter) {
     }
 }
 
-PhysicsWorld::Contact PhysicsWorld::ContactOf(const Pair& p) const {
-    const Body& a = bodies_[p.first];
-    const Body& b = bodies_[p.second];
+PhysicsWorld::Contact PhysicsWorld::ContactOf(const Pair& p, const Body* bodies) {
+    const Body& a = bodies[p.first];
+    const Body& b = bodies[p.second];
     return Contact{a.serial, b.serial, a.activation, b.activation};
+}
+
+// The held contacts are written out only when something reads them (a step whose bodies are
+// not last step's, or InContact): while the bodies stay the same, their pairs say it all.
+void PhysicsWorld::MakeContacts(const Body* bodies) const {
+    if (contactsMade_) return;
+    contacts_.resize(heldCount_);
+    const Pair* held = heldPairs_.data();
+    for (std::size_t k = 0; k < heldCount_; ++k) contacts_[k] = ContactOf(held[k], bodies);
+    contactsMade_ = true;
 }
 
 // Both lists are sorted: walk them together, making this step's contacts on the way. A held
@@ -684,7 +701,7 @@ void PhysicsWorld::MergeContacts(std::size_t found) {
     };
     std::size_t p = 0;
     for (std::size_t q = 0; q < found; ++q) {
-        const Contact c = ContactOf(pairs[q]);
+        const Contact c = ContactOf(pairs[q], bodies);
         current_[q] = c;
         for (;;) {
             if (p == heldCount) {
@@ -711,19 +728,19 @@ void PhysicsWorld::MergeContacts(std::size_t found) {
 
 // The same walk when this step's bodies are last step's (the same serials and activations at
 // the same indices): last step's pairs name its contacts by body index, in the same order, so
-// the walk compares index pairs, a held contact is copied, and an exit's bodies are its pair.
+// the walk compares index pairs and an exit's bodies are its pair. The contacts themselves are
+// this step's pairs, made when read.
 void PhysicsWorld::MergeHeld(std::size_t found) {
     const Pair* held = heldPairs_.data();
     const std::size_t heldCount = heldCount_;
     const Pair* pairs = overlaps_.data();
     std::size_t p = 0, q = 0;
     while (q < found) {
-        // A run of held contacts is copied whole.
+        // A run of held contacts is passed over whole.
         const std::size_t most = std::min(heldCount - p, found - q);
         std::size_t run = 0;
         while (run < most && held[p + run] == pairs[q + run]) ++run;
         if (run) {
-            std::memcpy(current_.data() + q, contacts_.data() + p, run * sizeof(Contact));
             p += run;
             q += run;
             continue;
@@ -734,7 +751,7 @@ void PhysicsWorld::MergeHeld(std::size_t found) {
             ++p;
             continue;
         }
-        current_[q++] = ContactOf(pair);
+        ++q;
         enters_.push_back(Message{pair.first, pair.second, true});
     }
     for (; p < heldCount; ++p) exits_.push_back(Message{held[p].first, held[p].second, false});
@@ -748,15 +765,19 @@ void PhysicsWorld::Step() {
 
     exits_.clear();
     enters_.clear();
-    current_.resize(found);
-    if (sameBodies_)
+    if (sameBodies_) {
         MergeHeld(found);
-    else
+        contactsMade_ = false;
+    } else {
+        MakeContacts(lastBodies_.data());
+        current_.resize(found);
         MergeContacts(found);
+        contacts_.swap(current_);
+        contactsMade_ = true;
+    }
     // This step's pairs are the next step's held ones; the list they were in is written afresh.
     overlaps_.swap(heldPairs_);
     heldCount_ = found;
-    contacts_.swap(current_);
 
     for (const auto* list : {&exits_, &enters_})
         for (const Message& m : *list) {
@@ -775,6 +796,7 @@ bool PhysicsWorld::InContact(const Collider& a, const Collider& b) const {
     const Collider& lo = a.serial_ < b.serial_ ? a : b;
     const Collider& hi = a.serial_ < b.serial_ ? b : a;
     Contact k{lo.serial_, hi.serial_, lo.Activation(), hi.Activation()};
+    MakeContacts(bodies_.data());
     return std::binary_search(contacts_.begin(), contacts_.end(), k);
 }
 

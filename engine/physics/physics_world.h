@@ -69,7 +69,7 @@ class PhysicsWorld {
     void Step();
 
     // Contacts held since the last step (tools and tests).
-    std::size_t ContactCount() const { return contacts_.size(); }
+    std::size_t ContactCount() const { return heldCount_; }
     bool InContact(const Collider& a, const Collider& b) const;
 
   private:
@@ -151,8 +151,10 @@ class PhysicsWorld {
     bool KeptPairsHold() const;
     void SortSweepOrder(int axis);
     std::size_t SweepCandidates();
-    // This step's contact of a pair of bodies.
-    Contact ContactOf(const Pair& p) const;
+    // The contact of a pair of a step's bodies.
+    static Contact ContactOf(const Pair& p, const Body* bodies);
+    // Writes contacts_ out from the held pairs, when it is not yet, with the bodies they index.
+    void MakeContacts(const Body* bodies) const;
     // Fill current_ (sized to `found`) with this step's contacts and exits_ and enters_ with
     // the messages, from overlaps_ and last step's contacts.
     void MergeContacts(std::size_t found);
@@ -169,9 +171,11 @@ class PhysicsWorld {
     std::uint64_t nextSerial_ = 1;
     bool stepping_ = false;
 
-    std::vector<Contact> contacts_;  // sorted
+    // The held contacts, sorted, when contactsMade_; otherwise heldPairs_ with bodies_ name them.
+    mutable std::vector<Contact> contacts_;
+    mutable bool contactsMade_ = true;
     // Reused by each step.
-    std::vector<Body> bodies_;
+    std::vector<Body> bodies_, lastBodies_;
     std::vector<Proxy> proxies_;
     std::vector<std::uintptr_t> owners_;  // the object's address, with the trigger flag in its lowest bit
     std::vector<const WorldShape*> shapes_;  // the boxes' kept volumes, good for this step
