@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cassert>
 #include <compare>
@@ -32,6 +33,22 @@ constexpr std::size_t kInsertAtMost = 16;
 // How far a body may move (its bounds grow) before the pairs kept for it are looked for again.
 constexpr float kMargin = 1.0f;
 constexpr std::uint32_t kGone = std::numeric_limits<std::uint32_t>::max();
+
+// For each mask of four lanes, the lanes set in it in order (the rest padded with lane 0) and
+// how many there are.
+struct MeetingLanes {
+    std::uint8_t lane[4];
+    std::uint8_t count;
+};
+constexpr auto kMeetingLanes = [] {
+    std::array<MeetingLanes, 16> table{};
+    for (unsigned mask = 0; mask < 16; ++mask) {
+        MeetingLanes& t = table[mask];
+        for (std::uint8_t lane = 0; lane < 4; ++lane)
+            if (mask & (1u << lane)) t.lane[t.count++] = lane;
+    }
+    return table;
+}();
 
 }  // namespace
 
@@ -96,8 +113,9 @@ inline bool PhysicsWorld::SameDimensions(const Collider& c, const ShapeDimension
 // The volume is built again only when what it is built from changed, and only placed again
 // when nothing but the position changed; the same inputs give the same bits, so a kept volume
 // or frame is exactly what a new build would give. The same pose count means the same pose,
-// so an unmoved collider's pose is not read.
-inline void PhysicsWorld::Build(Collider& c, Built& built) {
+// so an unmoved collider's pose is not read. Made part of the snapshot's loop, which the
+// compiler does not do on its own (a call a body is a few percent of a step).
+[[gnu::always_inline]] inline void PhysicsWorld::Build(Collider& c, Built& built) {
     const Transform& t = c.object().transform();
     const std::uint64_t poseCount = t.PoseCount();
     const bool sameDimensions = SameDimensions(c, built.dimensions);
@@ -565,12 +583,15 @@ std::size_t PhysicsWorld::SweepCandidates() {
                 MakePairRoom();
                 out = candidates_.data();
             }
-            do {
-                const std::uint32_t j = L.body[std::countr_zero(meet)];
-                meet &= meet - 1;
+            // All four written, the lanes that meet first in lane order, and as many kept: how
+            // many lanes meet is unpredictable, so no loop counts them off.
+            const MeetingLanes& lanesMet = kMeetingLanes[meet];
+            for (std::size_t m = 0; m < 4; ++m) {
+                const std::uint32_t j = L.body[lanesMet.lane[m]];
                 const std::uint32_t lower = i < j ? i : j;
-                out[kept++] = {lower, i ^ j ^ lower};
-            } while (meet);
+                out[kept + m] = {lower, i ^ j ^ lower};
+            }
+            kept += lanesMet.count;
         }
     }
     return kept;
