@@ -38,10 +38,11 @@ struct ShapeDimensions {
 // A collider's volume apart from where its object stands: all of it that stays the same, bit
 // for bit, while the object only moves (same rotation, scale and dimensions).
 struct ShapeFrame {
-    WorldShape shape;      // kind, radius, box axes and half extents
+    // What placing reads first, the shape (read only when the volume is built) last.
     bool atPosition = true;  // the volume's centre is the object's position
     Vector3 offset;        // otherwise the centre less the position
     Vector3 reach;         // capsule: from the centre to the segment's second end
+    WorldShape shape;      // kind, radius, box axes and half extents
 
     // The volume with the object at `position`.
     WorldShape At(Vector3 position) const {
@@ -49,8 +50,10 @@ struct ShapeFrame {
         Place(s, position);
         return s;
     }
-    // Moves a volume of this frame (all but its place as `shape`) to `position`.
-    void Place(WorldShape& s, Vector3 position) const {
+    // Moves a volume of this frame (all but its place as `shape`) to `position`: a WorldShape,
+    // or anything else holding its kind and ends.
+    template <class S>
+    void Place(S& s, Vector3 position) const {
         Vector3 c = atPosition ? position : position + offset;
         if (s.kind == WorldShape::Kind::Capsule) {
             s.a = c - reach;

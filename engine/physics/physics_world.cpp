@@ -131,25 +131,31 @@ inline bool PhysicsWorld::SameDimensions(const Collider& c, const ShapeDimension
         built.pose.rotation = rotation;
         built.pose.scale = scale;
         built.shape = built.frame.shape;
+        const WorldShape& made = built.shape;
+        built.round = Round{made.kind, made.a, made.b, made.radius};
     } else if (SameBits(position, built.pose.position)) {
         return;
     }
     // As Pose::Of and ShapeFrame::At: the shape already holds everything but its place.
     built.pose.position = position;
-    WorldShape& shape = built.shape;
-    built.frame.Place(shape, position);
-    built.round = Round{shape.kind, shape.a, shape.b, shape.radius};
     built.valid = true;
+    Round& round = built.round;
+    if (round.kind == WorldShape::Kind::Box) {
+        built.frame.Place(built.shape, position);
+        round.a = round.b = built.shape.a;
+    } else {
+        built.frame.Place(round, position);
+    }
 #if defined(__SSE2__)
     // As WorldShape::Bounds and Aabb::Finite, four lanes at a time for a sphere or capsule:
     // minps and maxps with their operands in the order that picks what std::min and std::max
     // pick, NaN and signed zeros included.
-    if (shape.kind != WorldShape::Kind::Box) {
-        // Made from the values, not loaded from the shape just written (a wide load of
+    if (round.kind != WorldShape::Kind::Box) {
+        // Made from the values, not loaded from the ends just written (a wide load of
         // narrow stores waits for them to reach the cache).
-        const __m128 a = _mm_setr_ps(shape.a.x, shape.a.y, shape.a.z, 0);
-        const __m128 b = _mm_setr_ps(shape.b.x, shape.b.y, shape.b.z, 0);
-        const __m128 r = _mm_set1_ps(shape.radius);
+        const __m128 a = _mm_setr_ps(round.a.x, round.a.y, round.a.z, 0);
+        const __m128 b = _mm_setr_ps(round.b.x, round.b.y, round.b.z, 0);
+        const __m128 r = _mm_set1_ps(round.radius);
         const __m128 xyz = _mm_castsi128_ps(_mm_setr_epi32(-1, -1, -1, 0));
         const __m128 lo = _mm_and_ps(_mm_sub_ps(_mm_min_ps(b, a), r), xyz);
         const __m128 hi = _mm_and_ps(_mm_add_ps(_mm_max_ps(b, a), r), xyz);
@@ -162,7 +168,10 @@ inline bool PhysicsWorld::SameDimensions(const Collider& c, const ShapeDimension
         return;
     }
 #endif
-    const Aabb box = shape.Bounds();
+    WorldShape placed = built.shape;
+    placed.a = round.a;
+    placed.b = round.b;
+    const Aabb box = placed.Bounds();
     built.box = Proxy{{box.min.x, box.min.y, box.min.z, 0}, {box.max.x, box.max.y, box.max.z, 0}};
     built.finite = box.Finite();
 }
@@ -288,11 +297,22 @@ bool PhysicsWorld::BoundsMeet(const Proxy& a, const Proxy& b) {
 #endif
 }
 
+WorldShape PhysicsWorld::ShapeOf(std::uint32_t i) const {
+    const Round& r = rounds_[i];
+    if (r.kind == WorldShape::Kind::Box) return *shapes_[i];
+    WorldShape s;  // all that a ball's or capsule's tests read
+    s.kind = r.kind;
+    s.a = r.a;
+    s.b = r.b;
+    s.radius = r.radius;
+    return s;
+}
+
 inline bool PhysicsWorld::Touch(std::uint32_t i, std::uint32_t j) const {
     const Round& s = rounds_[i];
     const Round& t = rounds_[j];
     if (s.kind == WorldShape::Kind::Box || t.kind == WorldShape::Kind::Box)
-        return OverlapsAnyKind(*shapes_[i], *shapes_[j]);
+        return OverlapsAnyKind(ShapeOf(i), ShapeOf(j));
     return RoundOverlaps(s, t);
 }
 

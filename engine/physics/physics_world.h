@@ -93,7 +93,9 @@ class PhysicsWorld {
     // and one that only moved keeps its frame and is placed again. Kept here, one after
     // another, rather than in the scattered colliders, so that a step reads them in a stream.
     // The transform's pose count tells an unmoved collider without reading its pose. What
-    // each step reads comes first, the frame (read only when the volume is built) last.
+    // each step reads comes first, what only a new build reads last: a ball or capsule is
+    // placed in `round` alone (its whole shape is made from that when a box test needs it),
+    // a box in `shape` too.
     struct Built {
         Proxy box;                    // the volume's bounds
         Round round;                  // and its ends and radius, as the step hands them on
@@ -102,8 +104,8 @@ class PhysicsWorld {
         bool finite = false;
         ShapeDimensions dimensions;
         Pose pose;
-        WorldShape shape;
         ShapeFrame frame;
+        WorldShape shape;             // a box's; a ball's or capsule's only as last built
     };
     struct Registered {
         std::uint64_t serial;
@@ -141,6 +143,8 @@ class PhysicsWorld {
     static bool BoundsMeet(const Proxy& a, const Proxy& b);
     // Whether two bodies' volumes overlap: Overlaps on their kept volumes.
     bool Touch(std::uint32_t i, std::uint32_t j) const;
+    // A body's volume as the exact tests read it.
+    WorldShape ShapeOf(std::uint32_t i) const;
     // Fills overlaps_ with the pairs that touch, in body order, and returns how many.
     std::size_t FindOverlaps();
     std::size_t Touching(std::size_t meeting);
@@ -170,7 +174,7 @@ class PhysicsWorld {
     std::vector<Body> bodies_;
     std::vector<Proxy> proxies_;
     std::vector<std::uintptr_t> owners_;  // the object's address, with the trigger flag in its lowest bit
-    std::vector<const WorldShape*> shapes_;  // the colliders' kept volumes, good for this step
+    std::vector<const WorldShape*> shapes_;  // the boxes' kept volumes, good for this step
     std::vector<Round> rounds_;              // side by side in body order, for the exact test
     // Whether this step's bodies (serials and owner words, in order) differ from last step's.
     bool bodiesChanged_ = true;
