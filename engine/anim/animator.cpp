@@ -422,11 +422,14 @@ void Animator::DeliverUpTo(double clipTime, std::uint64_t epoch) {
 
 void Animator::Deliver(const AnimationEvent& event) {
     ++delivered_;
-    // Copies: the handlers may swap the controller that holds the event.
-    const std::string method = event.method;
-    const MethodArg arg = event.arg;
-    std::vector<Handle<Behaviour>> receivers;
-    for (Behaviour* b : object().GetComponents<Behaviour>()) receivers.emplace_back(b);
+    // Both callers hold the compiled controller the event belongs to, so a handler that swaps
+    // the controller leaves the event (its name and argument) as it is.
+    const std::string& method = event.method;
+    const MethodArg& arg = event.arg;
+    // The behaviours of this moment: one added by a handler waits for the next event.
+    std::vector<Handle<Behaviour>> receivers = std::move(receivers_);
+    receivers.clear();
+    for (Behaviour* b : object().ComponentsOf<Behaviour>()) receivers.emplace_back(b);
     bool reached = false;
     for (const auto& h : receivers) {
         Behaviour* b = h.Get();
@@ -435,6 +438,8 @@ void Animator::Deliver(const AnimationEvent& event) {
         b->CallMethod(method, arg);
     }
     if (!reached) LogOnce("event:" + method, "animation event '" + method + "' reaches no behaviour");
+    receivers.clear();  // ends the handles before the next event reuses the list
+    receivers_ = std::move(receivers);
 }
 
 void Animator::LogOnce(const std::string& key, const std::string& message) const {

@@ -131,6 +131,9 @@ class Animator : public Behaviour {
     bool advancing_ = false;
     bool restartOnEnable_ = false;
     mutable std::set<std::string, std::less<>> logged_;
+    // The receivers list of a delivery, kept between events (a delivery from inside a handler
+    // finds it taken and makes its own).
+    std::vector<Handle<Behaviour>> receivers_;
 };
 
 }  // namespace engine

@@ -241,6 +241,32 @@ TEST_F(AnimatorTest, EventArgumentsArriveAsIntFloatOrText) {
     EXPECT_THAT(journal, ElementsAre("unit:Count 3", "unit:Scale 1.500000", "unit:Say hello"));
 }
 
+// A delivery reaches the behaviours of its moment, from a list kept between events: one that a
+// handler adds waits for the next event, and a handler that swaps the controller leaves the
+// event's name and argument to the behaviours after it.
+TEST_F(AnimatorTest, ADeliveryReachesTheBehavioursOfItsMoment) {
+    auto talk = std::make_shared<AnimatorController>();
+    talk->AddState("Talk", 1.0f).AddEvent(0.1f, "Say", std::string("a text longer than a short one"));
+    auto quiet = std::make_shared<AnimatorController>();
+    quiet->AddState("Still", 1.0f, true);
+    listener->onEvent = [&](const std::string&) {
+        if (!unit->GetComponent<FootstepsOnly>()) {
+            unit->AddComponent<FootstepsOnly>();
+            unit->AddComponent<Listener>(journal, "added");
+        }
+        animator->SetController(quiet);
+    };
+    unit->AddComponent<Listener>(journal, "after");
+    const std::string said = "Say a text longer than a short one";
+    animator->SetController(talk);
+    animator->Advance(0.15f);
+    EXPECT_THAT(journal, ElementsAre("unit:" + said, "after:" + said));
+    journal.clear();
+    animator->SetController(talk);
+    animator->Advance(0.15f);
+    EXPECT_THAT(journal, ElementsAre("unit:" + said, "after:" + said, "added:" + said));
+}
+
 TEST_F(AnimatorTest, LoopingClipDeliversItsEventsOnEveryCycle) {
     animator->SetBool("IsRun", true);
     animator->Advance(0.05f);                                                     // enters Run and starts it
