@@ -474,7 +474,9 @@ void PhysicsWorld::SortSweepOrder(int axis) {
         }
     }
     sweepAxis_ = axis;
-    sweptSerials_.swap(serials_);
+    // Copied, not swapped: the next step tells whether its bodies are this one's by comparing
+    // with serials_.
+    sweptSerials_.assign(serials_.begin(), serials_.end());
     const Proxy* proxies = grown_.data();
     auto low = [proxies, axis](std::uint32_t i) { return proxies[i].min[axis]; };
     if (!fresh) {

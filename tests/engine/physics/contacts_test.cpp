@@ -136,6 +136,32 @@ TEST_F(Contacts, SwitchedOffDeactivatedOrDestroyedCollidersLeaveSilentlyAndEnter
     EXPECT_EQ(physics.ContactCount(), 1u);
 }
 
+// One object's two like volumes switched on in turn, among enough colliders for the kept
+// pairs: each one switched on is a new contact, even where it stands in the other's place
+// among the bodies, with the other's activation count.
+TEST_F(Contacts, OneObjectsVolumesSwitchedOnInTurnEachEnter) {
+    Object* zone = Ball("zone", {0, 0, 0}, 1, true);
+    for (int i = 0; i < 8; ++i) Ball("far" + std::to_string(i), {100.0f + 10 * i, 0, 0}, 0.5f, true);
+    Object* unit = world.CreateObject("unit");
+    unit->transform().SetPosition({0.5f, 0, 0});
+    auto* first = unit->AddComponent<SphereCollider>();
+    auto* second = unit->AddComponent<SphereCollider>();
+    first->radius = second->radius = 0.5f;
+    unit->AddComponent<TriggerLog>(journal);
+    second->SetEnabled(false);
+    Step();  // the first on (switched on once)
+    EXPECT_THAT(Take(), ElementsAre("zone:enter:unit", "unit:enter:zone"));
+    first->SetEnabled(false);
+    second->SetEnabled(true);  // switched on twice
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("zone:enter:unit", "unit:enter:zone"));
+    second->SetEnabled(false);
+    first->SetEnabled(true);  // switched on twice too
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("zone:enter:unit", "unit:enter:zone"));
+    EXPECT_TRUE(PhysicsWorld::Of(world).InContact(*first, *zone->GetComponent<Collider>()));
+}
+
 TEST_F(Contacts, GrowingRadiusEntersAtTheStepItReaches) {
     Object* blast = world.CreateObject("blast");
     auto* capsule = blast->AddComponent<CapsuleCollider>();
