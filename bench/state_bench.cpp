@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
+#include <chrono>
 #include <cstdio>
 
 #include "bench/ratio.h"
@@ -48,57 +49,115 @@ private:
 };
 
 // The work an encrypted read cannot avoid: hash the key, decode, decrypt, hash the value.
-void BM_BareCryptoOfOneRead(benchmark::State& s) {
-    KeptCipher encrypt(1), decrypt(0);
-    const std::string plain = "123456.789" + engine::Md5Hex("123456.789");
-    unsigned char sealed[64], opened[64];
-    const int sealedSize = encrypt.Run(reinterpret_cast<const unsigned char*>(plain.data()),
-                                       static_cast<int>(plain.size()), sealed);
-    const std::string encoded = engine::Base64Encode(engine::ByteView(sealed, static_cast<std::size_t>(sealedSize)));
-    for (auto _ : s) {
+class BareRead {
+public:
+    BareRead() : encrypt_(1), decrypt_(0) {
+        const std::string plain = "123456.789" + engine::Md5Hex("123456.789");
+        unsigned char sealed[64];
+        const int sealedSize = encrypt_.Run(reinterpret_cast<const unsigned char*>(plain.data()),
+                                            static_cast<int>(plain.size()), sealed);
+        encoded_ = engine::Base64Encode(engine::ByteView(sealed, static_cast<std::size_t>(sealedSize)));
+    }
+    void operator()() {
         benchmark::DoNotOptimize(engine::Md5Hex("Crystal" + std::string(24, 'k')));
-        auto bytes = engine::Base64Decode(encoded);
-        const int size = decrypt.Run(bytes->data(), static_cast<int>(bytes->size()), opened);
-        benchmark::DoNotOptimize(engine::Md5Hex(std::string_view(reinterpret_cast<char*>(opened), 10)));
+        auto bytes = engine::Base64Decode(encoded_);
+        const int size = decrypt_.Run(bytes->data(), static_cast<int>(bytes->size()), opened_);
+        benchmark::DoNotOptimize(engine::Md5Hex(std::string_view(reinterpret_cast<char*>(opened_), 10)));
         benchmark::DoNotOptimize(size);
     }
-}
-BENCHMARK(BM_BareCryptoOfOneRead);
+
+private:
+    KeptCipher encrypt_, decrypt_;
+    std::string encoded_;
+    unsigned char opened_[64];
+};
 
 // The same for a write: hash the key, hash the value, encrypt, encode.
-void BM_BareCryptoOfOneWrite(benchmark::State& s) {
-    KeptCipher encrypt(1);
-    unsigned char sealed[64];
-    double v = 1000;
-    char text[32];
-    for (auto _ : s) {
+class BareWrite {
+public:
+    BareWrite() : encrypt_(1) {}
+    void operator()() {
         benchmark::DoNotOptimize(engine::Md5Hex("Crystal" + std::string(24, 'k')));
-        const int length = std::snprintf(text, sizeof text, "%.0f", v += 1);
-        std::string plain(text, static_cast<std::size_t>(length));
+        const int length = std::snprintf(text_, sizeof text_, "%.0f", v_ += 1);
+        std::string plain(text_, static_cast<std::size_t>(length));
         plain += engine::Md5Hex(plain);
-        const int size = encrypt.Run(reinterpret_cast<const unsigned char*>(plain.data()),
-                                     static_cast<int>(plain.size()), sealed);
-        benchmark::DoNotOptimize(engine::Base64Encode(engine::ByteView(sealed, static_cast<std::size_t>(size))));
+        const int size = encrypt_.Run(reinterpret_cast<const unsigned char*>(plain.data()),
+                                      static_cast<int>(plain.size()), sealed_);
+        benchmark::DoNotOptimize(engine::Base64Encode(engine::ByteView(sealed_, static_cast<std::size_t>(size))));
     }
-}
-BENCHMARK(BM_BareCryptoOfOneWrite);
 
-void BM_EncryptedDoubleRead(benchmark::State& s) {
-    UseMemoryStore();
-    state::DataManager::crystal(123456.789);
-    for (auto _ : s) benchmark::DoNotOptimize(state::DataManager::crystal());
-}
-BENCHMARK(BM_EncryptedDoubleRead);
+private:
+    KeptCipher encrypt_;
+    unsigned char sealed_[64];
+    double v_ = 1000;
+    char text_[32];
+};
+
+struct StoreRead {
+    StoreRead() {
+        UseMemoryStore();
+        state::DataManager::crystal(123456.789);
+    }
+    void operator()() { benchmark::DoNotOptimize(state::DataManager::crystal()); }
+};
 
 // A whole number, as balances mostly are.
-void BM_EncryptedDoubleWrite(benchmark::State& s) {
-    UseMemoryStore();
+struct StoreWrite {
+    StoreWrite() { UseMemoryStore(); }
+    void operator()() { state::DataManager::crystal(v += 1); }
     double v = 1000;
-    for (auto _ : s) state::DataManager::crystal(v += 1);
+};
+
+template <class Work>
+void Run(benchmark::State& s) {
+    Work work;
+    for (auto _ : s) work();
 }
+void BM_BareCryptoOfOneRead(benchmark::State& s) { Run<BareRead>(s); }
+void BM_BareCryptoOfOneWrite(benchmark::State& s) { Run<BareWrite>(s); }
+void BM_EncryptedDoubleRead(benchmark::State& s) { Run<StoreRead>(s); }
+void BM_EncryptedDoubleWrite(benchmark::State& s) { Run<StoreWrite>(s); }
+BENCHMARK(BM_BareCryptoOfOneRead);
+BENCHMARK(BM_BareCryptoOfOneWrite);
+BENCHMARK(BM_EncryptedDoubleRead);
 BENCHMARK(BM_EncryptedDoubleWrite);
 
-const bool rRead = bench::Ratio("encrypted_read", "BM_EncryptedDoubleRead", "BM_BareCryptoOfOneRead");
-const bool rWrite = bench::Ratio("encrypted_write", "BM_EncryptedDoubleWrite", "BM_BareCryptoOfOneWrite");
+double Seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// The ratios: the store's call and its baseline timed in turn, in blocks of about a millisecond,
+// the order swapped every round, so that the machine's swings of speed fall on both sides alike
+// (timed one after the other, a single run could print half again the ratio); the ratio is the
+// sum of the store's blocks over the sum of the baseline's.
+template <class StoreWork, class BareWork>
+void TimeInTurn(benchmark::State& s, const char* name) {
+    StoreWork store;
+    BareWork bare;
+    constexpr int kCalls = 1000;
+    double storeTotal = 0, bareTotal = 0;
+    bool storeFirst = true;
+    for (auto _ : s) {
+        for (int side = 0; side < 2; ++side) {
+            auto start = std::chrono::steady_clock::now();
+            if ((side == 0) == storeFirst) {
+                for (int i = 0; i < kCalls; ++i) store();
+                storeTotal += Seconds(start);
+            } else {
+                for (int i = 0; i < kCalls; ++i) bare();
+                bareTotal += Seconds(start);
+            }
+        }
+        storeFirst = !storeFirst;
+    }
+    const double perCall = 1e9 / (static_cast<double>(s.iterations()) * kCalls);
+    s.counters["store_ns"] = storeTotal * perCall;
+    s.counters["bare_ns"] = bareTotal * perCall;
+    bench::MeasuredRatio(name, storeTotal, bareTotal);
+}
+void BM_EncryptedReadAgainstBare(benchmark::State& s) { TimeInTurn<StoreRead, BareRead>(s, "encrypted_read"); }
+void BM_EncryptedWriteAgainstBare(benchmark::State& s) { TimeInTurn<StoreWrite, BareWrite>(s, "encrypted_write"); }
+BENCHMARK(BM_EncryptedReadAgainstBare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncryptedWriteAgainstBare)->Unit(benchmark::kMillisecond);
 
 }  // namespace
