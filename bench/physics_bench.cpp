@@ -7,6 +7,7 @@
 
 #include "bench/all_pairs.h"
 #include "bench/ratio.h"
+#include "bench/seconds_since.h"
 #include "engine/core/world.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/physics_world.h"
@@ -28,10 +29,6 @@ float Fraction(double v) {
 
 float Side(int count) {
     return 60.0f * std::sqrt(static_cast<float>(count) / 300.0f);
-}
-
-double Seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
 // N moving colliders: a third are monster bodies (capsules), a third the monsters' detection
@@ -71,7 +68,7 @@ class MovingColliders {
         Move();
         auto start = std::chrono::steady_clock::now();
         physics_.Step();
-        return Seconds(start);
+        return bench::SecondsSince(start);
     }
     std::size_t Contacts() const { return physics_.ContactCount(); }
     long Messages() const {
@@ -129,7 +126,7 @@ class MovingBalls {
         auto start = std::chrono::steady_clock::now();
         touching = bench::CountTouchingPairs(x_.data(), y_.data(), z_.data(), radius_.data(), x_.size());
         benchmark::DoNotOptimize(touching);
-        return Seconds(start);
+        return bench::SecondsSince(start);
     }
 
   private:

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "bench/ratio.h"
+#include "bench/seconds_since.h"
 #include "engine/crypto/base64.h"
 #include "engine/crypto/md5.h"
 #include "engine/prefs/memory_preference_store.h"
@@ -122,10 +123,6 @@ BENCHMARK(BM_BareCryptoOfOneWrite);
 BENCHMARK(BM_EncryptedDoubleRead);
 BENCHMARK(BM_EncryptedDoubleWrite);
 
-double Seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
 // The ratios: the store's call and its baseline timed in turn, in blocks of about a millisecond,
 // the order swapped every round, so that the machine's swings of speed fall on both sides alike
 // (timed one after the other, a single run could print half again the ratio); the ratio is the
@@ -142,10 +139,10 @@ void TimeInTurn(benchmark::State& s, const char* name) {
             auto start = std::chrono::steady_clock::now();
             if ((side == 0) == storeFirst) {
                 for (int i = 0; i < kCalls; ++i) store();
-                storeTotal += Seconds(start);
+                storeTotal += bench::SecondsSince(start);
             } else {
                 for (int i = 0; i < kCalls; ++i) bare();
-                bareTotal += Seconds(start);
+                bareTotal += bench::SecondsSince(start);
             }
         }
         storeFirst = !storeFirst;
