@@ -240,7 +240,7 @@ void PhysicsWorld::MakeBodyRoom() {
 void PhysicsWorld::MakePairRoom() {
     const std::size_t room = std::max(candidates_.capacity(), overlaps_.capacity());
     for (auto* list : {&candidates_, &bySecond_, &overlaps_, &keptPairs_, &heldPairs_}) list->reserve(room);
-    pairLists_.reserve(2 * room);
+    for (auto* list : {&keptBalls_, &keptOthers_, &othersMeeting_}) list->reserve(room);
     touches_.reserve(room);
     current_.reserve(room);
     contacts_.reserve(room);
@@ -362,39 +362,67 @@ inline bool PhysicsWorld::Touch(std::uint32_t i, std::uint32_t j) const {
     return RoundOverlaps(s, t);
 }
 
-// Keeps those of the first `meeting` pairs of overlaps_ that touch, in order, and returns how
-// many. Which kinds a pair holds is unpredictable from one pair to the next, so the pairs are
-// first split without a branch into those of two balls and the others, each tested in a loop
-// of its own: two balls by the distance of their centres, a ball and a capsule by the ball's
-// distance to the capsule's segment (as Touch does, whichever side the ball is on).
-std::size_t PhysicsWorld::Touching(std::size_t meeting) {
-    Pair* pairs = overlaps_.data();
-    if (pairLists_.size() < 2 * meeting) pairLists_.resize(2 * meeting);
-    if (touches_.size() < meeting) touches_.resize(meeting);
-    std::uint32_t* balls = pairLists_.data();
-    std::uint32_t* others = balls + meeting;
+// Splits the kept pairs' indices into those of two balls and the others, once a sweep: a
+// collider's kind is fixed when it is made, and the kept pairs are used only while the bodies
+// stay the same. Which kinds a pair holds is unpredictable from one pair to the next, so each
+// index is written to both lists and kept in one.
+void PhysicsWorld::SplitKeptPairs() {
+    const std::size_t kept = keptPairs_.size();
+    keptBalls_.resize(kept);
+    keptOthers_.resize(kept);
+    std::uint32_t* balls = keptBalls_.data();
+    std::uint32_t* others = keptOthers_.data();
+    const Pair* pairs = keptPairs_.data();
     const Round* rounds = rounds_.data();
     std::size_t ballCount = 0, otherCount = 0;
     static_assert(static_cast<int>(WorldShape::Kind::Sphere) == 0);
-    for (std::size_t k = 0; k < meeting; ++k) {
-        const Pair p = pairs[k];
+    for (std::size_t k = 0; k < kept; ++k) {
         const bool twoBalls =
-            (static_cast<int>(rounds[p.first].kind) | static_cast<int>(rounds[p.second].kind)) == 0;
-        balls[ballCount] = static_cast<std::uint32_t>(k);
-        others[otherCount] = static_cast<std::uint32_t>(k);
+            (static_cast<int>(rounds[pairs[k].first].kind) | static_cast<int>(rounds[pairs[k].second].kind)) == 0;
+        balls[ballCount] = others[otherCount] = static_cast<std::uint32_t>(k);
         ballCount += twoBalls;
         otherCount += !twoBalls;
     }
+    keptBalls_.resize(ballCount);
+    keptOthers_.resize(otherCount);
+}
+
+// Fills overlaps_ with the kept pairs that touch, in order, and returns how many. Each kind
+// of pair is tested in a loop of its own, writing its flag at its kept index, and one pass
+// over the kept pairs then keeps those flagged; which pairs touch is unpredictable, so none of
+// that branches on it.
+//
+// Two balls go straight to the exact test, the distance of their centres against the sum of
+// their radii: it costs what the bounds test costs, and it is what their overlapping means.
+// A pair of balls that touches has bounds that meet, except where the bounds' rounded sums
+// tie the squared distance on the very boundary; there the exact answer is the one given.
+// The others are tested by their bounds first, and those that meet by their kinds: a ball
+// and a capsule by the ball's distance to the capsule's segment (as Touch does, whichever
+// side the ball is on), boxes and two capsules by Touch.
+std::size_t PhysicsWorld::Touching() {
+    const std::size_t kept = keptPairs_.size();
+    if (touches_.size() < kept) touches_.resize(kept);
+    if (overlaps_.size() < kept) overlaps_.resize(kept);
+    if (othersMeeting_.size() < keptOthers_.size()) othersMeeting_.resize(keptOthers_.size());
+    const Pair* pairs = keptPairs_.data();
+    const Round* rounds = rounds_.data();
+    const Proxy* proxies = proxies_.data();
     std::uint8_t* touches = touches_.data();
-    for (std::size_t b = 0; b < ballCount; ++b) {
-        const std::uint32_t k = balls[b];
+    for (const std::uint32_t k : keptBalls_) {
         const Round& s = rounds[pairs[k].first];
         const Round& t = rounds[pairs[k].second];
         const float r = s.radius + t.radius;
         touches[k] = (s.a - t.a).SqrMagnitude() <= r * r;
     }
-    for (std::size_t o = 0; o < otherCount; ++o) {
-        const std::uint32_t k = others[o];
+    std::uint32_t* meeting = othersMeeting_.data();
+    std::size_t meetingCount = 0;
+    for (const std::uint32_t k : keptOthers_) {
+        touches[k] = 0;
+        meeting[meetingCount] = k;
+        meetingCount += BoundsMeet(proxies[pairs[k].first], proxies[pairs[k].second]);
+    }
+    for (std::size_t m = 0; m < meetingCount; ++m) {
+        const std::uint32_t k = meeting[m];
         const Pair p = pairs[k];
         const Round& s = rounds[p.first];
         const Round& t = rounds[p.second];
@@ -408,9 +436,10 @@ std::size_t PhysicsWorld::Touching(std::size_t meeting) {
         const float r = s.radius + t.radius;
         touches[k] = SqDistPointSegment(ball.a, segment.a, segment.b) <= r * r;
     }
+    Pair* out = overlaps_.data();
     std::size_t touching = 0;
-    for (std::size_t k = 0; k < meeting; ++k) {
-        pairs[touching] = pairs[k];
+    for (std::size_t k = 0; k < kept; ++k) {
+        out[touching] = pairs[k];
         touching += touches[k];
     }
     return touching;
@@ -425,11 +454,14 @@ std::size_t PhysicsWorld::FindOverlaps() {
             overlaps_.resize(n * (n - 1) / 2);
             MakePairRoom();
         }
+        // Two balls by their exact test alone, as the kept pairs are (see Touching).
         std::size_t touching = 0;
         for (std::uint32_t i = 0; i < n; ++i)
             for (std::uint32_t j = i + 1; j < n; ++j) {
                 const std::uintptr_t a = owners_[i], b = owners_[j];
-                if (((a | b) & 1u) && (a | 1u) != (b | 1u) && BoundsMeet(proxies_[i], proxies_[j]) &&
+                const bool twoBalls =
+                    rounds_[i].kind == WorldShape::Kind::Sphere && rounds_[j].kind == WorldShape::Kind::Sphere;
+                if (((a | b) & 1u) && (a | 1u) != (b | 1u) && (twoBalls || BoundsMeet(proxies_[i], proxies_[j])) &&
                     Touch(i, j))
                     overlaps_[touching++] = {i, j};
             }
@@ -460,20 +492,12 @@ std::size_t PhysicsWorld::FindOverlaps() {
         };
         pass(candidates_.data(), bySecond_.data(), [](const Pair& p) { return p.second; });
         pass(bySecond_.data(), keptPairs_.data(), [](const Pair& p) { return p.first; });
+        SplitKeptPairs();
         keptValid_ = true;
     }
     // The kept pairs hold every pair whose bounds meet now: its bounds lie within the grown
     // ones. They are in body order, and so are the pairs found.
-    // First those whose bounds meet, then the exact test, each kept or dropped without a
-    // branch (which pairs pass is unpredictable).
-    if (overlaps_.size() < keptPairs_.size()) overlaps_.resize(keptPairs_.size());
-    Pair* out = overlaps_.data();
-    std::size_t meeting = 0;
-    for (const Pair& p : keptPairs_) {
-        out[meeting] = p;
-        meeting += BoundsMeet(proxies_[p.first], proxies_[p.second]);
-    }
-    return Touching(meeting);
+    return Touching();
 }
 
 // Whether last step's kept pairs still hold every pair that may touch: the same bodies, with

@@ -147,7 +147,8 @@ class PhysicsWorld {
     WorldShape ShapeOf(std::uint32_t i) const;
     // Fills overlaps_ with the pairs that touch, in body order, and returns how many.
     std::size_t FindOverlaps();
-    std::size_t Touching(std::size_t meeting);
+    void SplitKeptPairs();
+    std::size_t Touching();
     bool KeptPairsHold() const;
     void SortSweepOrder(int axis);
     std::size_t SweepCandidates();
@@ -200,13 +201,15 @@ class PhysicsWorld {
     std::vector<Lanes> lanes_;
     std::vector<std::size_t> pairStart_;
     std::vector<Pair> candidates_, bySecond_, overlaps_;
-    std::vector<std::uint32_t> pairLists_;  // the meeting pairs of two balls, and the others
-    std::vector<std::uint8_t> touches_;     // whether each meeting pair touches
+    std::vector<std::uint8_t> touches_;  // whether each kept pair touches
     // The pairs (in body order) whose bounds grown by a margin meet, found by the last sweep,
     // and the grown bounds they were found for (for the bodies of every step since, which are
     // the same until bodiesChanged_).
     std::vector<Pair> keptPairs_;
     std::vector<Proxy> grown_;
+    // The kept pairs' indices, in order, split by the kinds they hold: two balls, and the
+    // others; kinds are fixed while the bodies are the same. And the others whose bounds meet.
+    std::vector<std::uint32_t> keptBalls_, keptOthers_, othersMeeting_;
     bool keptValid_ = false;
     std::vector<Contact> current_;
     std::vector<Pair> heldPairs_;  // the body pairs of contacts_, as last step found them

@@ -233,5 +233,35 @@ TEST(BroadPhase, TouchingBoundsMeetWhereverTheyFallInTheSweep) {
     EXPECT_EQ(physics.ContactCount(), chain.size() - 1);
 }
 
+// Two balls touch by the distance of their centres against the sum of their radii alone: at
+// these radii and this distance that test says they touch, though the rounded ends of their
+// bounds miss each other by a float. The same answer with every pair tested (two bodies) and
+// with the sweep's kept pairs (with more bodies far away).
+TEST(BroadPhase, TwoBallsTouchByTheirDistanceWhereTheirRoundedBoundsMiss) {
+    const float near = 0x1.1a109ep+0f, far = 0x1.22ef04p+1f, apart = 0x1.aff754p+1f;
+    // What the tie is: the bounds miss, the distance touches.
+    ASSERT_GT(apart - far, 0 + near);
+    ASSERT_LE(apart * apart, (near + far) * (near + far));
+    for (int others : {0, 9}) {
+        World world;
+        auto& physics = PhysicsWorld::Of(world);
+        std::vector<Collider*> all;
+        auto ball = [&](Vector3 at, float radius) {
+            Object* o = world.CreateObject("ball" + std::to_string(all.size()));
+            o->transform().SetPosition(at);
+            auto* c = o->AddComponent<SphereCollider>();
+            c->radius = radius;
+            c->isTrigger = true;
+            all.push_back(c);
+        };
+        ball({0, 0, 0}, near);
+        ball({apart, 0, 0}, far);
+        for (int i = 0; i < others; ++i) ball({100.0f + 10.0f * static_cast<float>(i), 0, 50}, 1);
+        world.Frame(Clock::kFixedStep);
+        EXPECT_TRUE(physics.InContact(*all[0], *all[1])) << others;
+        testing::ExpectContactsOfEveryPair(physics, all, std::to_string(others) + " others");
+    }
+}
+
 }  // namespace
 }  // namespace engine
