@@ -149,6 +149,7 @@ class PhysicsWorld {
     std::size_t FindOverlaps();
     void SplitKeptPairs();
     std::size_t Touching();
+    void GrowBounds();
     bool KeptPairsHold() const;
     void SortSweepOrder(int axis);
     std::size_t SweepCandidates();
@@ -177,7 +178,7 @@ class PhysicsWorld {
     mutable bool contactsMade_ = true;
     // Reused by each step.
     std::vector<Body> bodies_, lastBodies_;
-    std::vector<Proxy> proxies_;
+    std::vector<Proxy> proxies_, lastProxies_;  // this step's bounds, last step's
     std::vector<std::uintptr_t> owners_;  // the object's address, with the trigger flag in its lowest bit
     std::vector<const WorldShape*> shapes_;  // the boxes' kept volumes, good for this step
     std::vector<Round> rounds_;              // side by side in body order, for the exact test

@@ -214,6 +214,40 @@ TEST(BroadPhase, KeptPairsFollowDriftsTriggerFlagsAndGrowth) {
     }
 }
 
+// Each body's margin follows its pace at the sweep: bodies that crawl, stop, turn back, speed
+// up many times over or jump, each at its own time, among bodies that come and go, must still
+// give every pair at every step.
+TEST(BroadPhase, KeptPairsFollowBodiesThatChangePace) {
+    World world;
+    auto& physics = PhysicsWorld::Of(world);
+    std::vector<Collider*> all;
+    std::vector<SphereCollider*> balls;
+    for (int i = 0; i < 48; ++i) {
+        Object* o = world.CreateObject("c" + std::to_string(i));
+        o->transform().SetPosition({Fraction(i * 0.6180339887) * 16, 0, Fraction(i * 0.7548776662) * 16});
+        auto* c = o->AddComponent<SphereCollider>();
+        c->radius = 0.3f + Fraction(i * 0.4142135624) * 1.2f;
+        c->isTrigger = i % 2 == 0;
+        all.push_back(c);
+        balls.push_back(c);
+    }
+    for (int step = 0; step < 120; ++step) {
+        for (std::size_t k = 0; k < balls.size(); ++k) {
+            const int phase = (step + static_cast<int>(k) * 7) % 24;
+            // Crawling, still, back the other way, then many times as fast.
+            const float pace = phase < 8 ? 0.01f : phase < 12 ? 0 : phase < 18 ? -0.05f : 0.6f;
+            const Vector3 heading{Fraction(k * 0.1234567) - 0.5f, 0, Fraction(k * 0.7654321) - 0.5f};
+            Transform& t = balls[k]->transform();
+            t.SetPosition(t.Position() + heading * pace);
+        }
+        if (step % 17 == 5) balls[static_cast<std::size_t>(step) % balls.size()]->transform().SetPosition({8, 0, 8});
+        if (step % 29 == 11) balls[3]->SetEnabled(!balls[3]->Enabled());
+        world.Frame(Clock::kFixedStep);
+        testing::ExpectContactsOfEveryPair(physics, all, "step " + std::to_string(step));
+        if (HasFatalFailure()) return;
+    }
+}
+
 // Bounds that only touch meet, wherever the second body falls among the groups the sweep
 // tests together: a chain of balls, each touching the next.
 TEST(BroadPhase, TouchingBoundsMeetWhereverTheyFallInTheSweep) {
