@@ -201,6 +201,7 @@ void PhysicsWorld::MakePairRoom() {
     for (auto* list : {&candidates_, &bySecond_, &overlaps_, &keptPairs_, &heldPairs_}) list->reserve(room);
     for (auto* list : {&keptBalls_, &keptOthers_, &othersMeeting_}) list->reserve(room);
     touches_.reserve(room);
+    lastTouches_.reserve(room);
     current_.reserve(room);
     contacts_.reserve(room);
     exits_.reserve(room);
@@ -408,6 +409,9 @@ std::size_t PhysicsWorld::Touching() {
 
 std::size_t PhysicsWorld::FindOverlaps() {
     const std::size_t n = proxies_.size();
+    // Set again below when this step's pairs are the kept ones, flagged.
+    const bool touchesHeld = touchesHeld_;
+    touchesHeld_ = lastTouchesHold_ = false;
     if (n < 2) return 0;
     if (n < kSweepFrom) {
         // Pairs come out in body order.
@@ -455,10 +459,15 @@ std::size_t PhysicsWorld::FindOverlaps() {
         pass(bySecond_.data(), keptPairs_.data(), [](const Pair& p) { return p.first; });
         SplitKeptPairs();
         keptValid_ = true;
+    } else {
+        lastTouches_.swap(touches_);
+        lastTouchesHold_ = touchesHeld;
     }
     // The kept pairs hold every pair whose bounds meet now: its bounds lie within the grown
     // ones. They are in body order, and so are the pairs found.
-    return Touching();
+    const std::size_t touching = Touching();
+    touchesHeld_ = true;
+    return touching;
 }
 
 // Whether last step's kept pairs still hold every pair that may touch: the same bodies, with
@@ -783,6 +792,30 @@ void PhysicsWorld::MergeHeld(std::size_t found) {
     for (; p < heldCount; ++p) exits_.push_back(Message{held[p].first, held[p].second, false});
 }
 
+// The same walk again, when this step's pairs and last step's are the kept pairs flagged (no
+// sweep since) and the bodies are last step's: last step's contacts are the kept pairs it
+// flagged, so an exit is a pair flagged then and not now, an enter one flagged now and not
+// then, each list in the kept pairs' order, as MergeHeld finds them. Few flags change in a
+// step: they are compared eight at a time.
+void PhysicsWorld::MergeKeptFlags() {
+    const std::size_t kept = keptPairs_.size();
+    const Pair* pairs = keptPairs_.data();
+    const std::uint8_t* now = touches_.data();
+    const std::uint8_t* then = lastTouches_.data();
+    auto changes = [&](std::size_t from, std::size_t to) {
+        for (std::size_t k = from; k < to; ++k)
+            if (now[k] != then[k]) (now[k] ? enters_ : exits_).push_back(Message{pairs[k].first, pairs[k].second, now[k] != 0});
+    };
+    std::size_t k = 0;
+    for (; k + 8 <= kept; k += 8) {
+        std::uint64_t a, b;
+        std::memcpy(&a, now + k, sizeof a);
+        std::memcpy(&b, then + k, sizeof b);
+        if (a != b) changes(k, k + 8);
+    }
+    changes(k, kept);
+}
+
 void PhysicsWorld::Step() {
     if (stepping_) return;  // a message handler cannot run a nested pass
     stepping_ = true;
@@ -792,7 +825,10 @@ void PhysicsWorld::Step() {
     exits_.clear();
     enters_.clear();
     if (sameBodies_) {
-        MergeHeld(found);
+        if (lastTouchesHold_)
+            MergeKeptFlags();
+        else
+            MergeHeld(found);
         contactsMade_ = false;
     } else {
         MakeContacts(lastBodies_.data());
