@@ -6,6 +6,7 @@
 #include <cassert>
 #include <compare>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -370,7 +371,39 @@ std::size_t PhysicsWorld::Touching() {
     const Round* rounds = rounds_.data();
     const Proxy* proxies = proxies_.data();
     std::uint8_t* touches = touches_.data();
-    for (const std::uint32_t k : keptBalls_) {
+    const std::uint32_t* balls = keptBalls_.data();
+    const std::size_t ballCount = keptBalls_.size();
+    std::size_t b = 0;
+#if defined(__SSE2__)
+    // Four pairs at a time, each lane the same operations in the same order as one pair alone.
+    // A ball's ends are both its centre, so the four floats from its second end on are its
+    // centre and its radius.
+    static_assert(offsetof(Round, radius) == offsetof(Round, b) + 3 * sizeof(float));
+    auto centreAndRadius = [rounds](std::uint32_t i) {
+        return _mm_loadu_ps(reinterpret_cast<const float*>(reinterpret_cast<const char*>(rounds + i) +
+                                                           offsetof(Round, b)));
+    };
+    for (; b + 4 <= ballCount; b += 4) {
+        const std::uint32_t k0 = balls[b], k1 = balls[b + 1], k2 = balls[b + 2], k3 = balls[b + 3];
+        const Pair p0 = pairs[k0], p1 = pairs[k1], p2 = pairs[k2], p3 = pairs[k3];
+        const __m128 s0 = centreAndRadius(p0.first), t0 = centreAndRadius(p0.second);
+        const __m128 s1 = centreAndRadius(p1.first), t1 = centreAndRadius(p1.second);
+        const __m128 s2 = centreAndRadius(p2.first), t2 = centreAndRadius(p2.second);
+        const __m128 s3 = centreAndRadius(p3.first), t3 = centreAndRadius(p3.second);
+        __m128 x = _mm_sub_ps(s0, t0), y = _mm_sub_ps(s1, t1), z = _mm_sub_ps(s2, t2), w = _mm_sub_ps(s3, t3);
+        _MM_TRANSPOSE4_PS(x, y, z, w);  // now each the x, y or z of the four pairs' differences
+        const __m128 r = _mm_movehl_ps(_mm_unpackhi_ps(_mm_add_ps(s2, t2), _mm_add_ps(s3, t3)),
+                                       _mm_unpackhi_ps(_mm_add_ps(s0, t0), _mm_add_ps(s1, t1)));
+        const __m128 d2 = _mm_add_ps(_mm_add_ps(_mm_mul_ps(x, x), _mm_mul_ps(y, y)), _mm_mul_ps(z, z));
+        const unsigned touch = static_cast<unsigned>(_mm_movemask_ps(_mm_cmple_ps(d2, _mm_mul_ps(r, r))));
+        touches[k0] = touch & 1u;
+        touches[k1] = (touch >> 1) & 1u;
+        touches[k2] = (touch >> 2) & 1u;
+        touches[k3] = touch >> 3;
+    }
+#endif
+    for (; b < ballCount; ++b) {
+        const std::uint32_t k = balls[b];
         const Round& s = rounds[pairs[k].first];
         const Round& t = rounds[pairs[k].second];
         const float r = s.radius + t.radius;
