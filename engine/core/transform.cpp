@@ -7,11 +7,11 @@
 namespace engine {
 
 void Transform::SetPosition(Vector3 p) {
-    Assign(localPosition_, parent_ ? parent_->InverseTransformPoint(p) : p);
+    Assign(localPosition_, position_, parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 void Transform::SetRotation(Quaternion q) {
-    Assign(localRotation_, parent_ ? parent_->Rotation().Inverse() * q : q);
+    Assign(localRotation_, rotation_, parent_ ? parent_->Rotation().Inverse() * q : q);
 }
 
 void Transform::MarkDirty() {

@@ -22,11 +22,11 @@ class Transform {
     Object& object() const { return *object_; }
 
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { Assign(localPosition_, p); }
+    void SetLocalPosition(Vector3 p) { Assign(localPosition_, position_, p); }
     Quaternion LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { Assign(localRotation_, q); }
+    void SetLocalRotation(Quaternion q) { Assign(localRotation_, rotation_, q); }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { Assign(localScale_, s); }
+    void SetLocalScale(Vector3 s) { Assign(localScale_, lossyScale_, s); }
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
@@ -86,12 +86,20 @@ class Transform {
     // dirty transform's descendants are all dirty, so a subtree already marked is not walked.
     void MarkDirty();
     // Sets a local value; the world pose below is marked only when the value's bits change, so
-    // writing back what is already there (as a canvas does every frame) keeps it.
+    // writing back what is already there (as a canvas does every frame) keeps it. A root's world
+    // value is its local one: while its pose is current, it is kept current here (as a refresh
+    // would make it), so that the query after a move finds it worked out long before.
     template <class T>
-    void Assign(T& field, T value) {
-        if (SameBits(field, value)) return;
-        field = value;
-        MarkDirty();
+    void Assign(T& local, T& world, T value) {
+        if (SameBits(local, value)) return;
+        local = value;
+        if (parent_ || dirty_) {
+            MarkDirty();
+            return;
+        }
+        world = value;
+        ++poseCount_;
+        for (Transform* child : children_) child->MarkDirty();
     }
     // Works out the world pose from the parent's (refreshing the parent first when it is dirty).
     void Refresh() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -50,17 +51,18 @@ struct ShapeFrame {
         Place(s, position);
         return s;
     }
-    // Moves a volume of this frame (all but its place as `shape`) to `position`: a WorldShape,
-    // or anything else holding its kind and ends.
-    template <class S>
-    void Place(S& s, Vector3 position) const {
-        Vector3 c = atPosition ? position : position + offset;
-        if (s.kind == WorldShape::Kind::Capsule) {
-            s.a = c - reach;
-            s.b = c + reach;
-        } else {
-            s.a = s.b = c;
-        }
+    // The ends of a volume of this kind and frame with the object at `position`: the segment's
+    // for a capsule, the centre twice otherwise.
+    std::pair<Vector3, Vector3> Ends(WorldShape::Kind kind, Vector3 position) const {
+        const Vector3 c = atPosition ? position : position + offset;
+        if (kind == WorldShape::Kind::Capsule) return {c - reach, c + reach};
+        return {c, c};
+    }
+    // Moves a volume of this frame (all but its place as `shape`) to `position`.
+    void Place(WorldShape& s, Vector3 position) const {
+        const auto [a, b] = Ends(s.kind, position);
+        s.a = a;
+        s.b = b;
     }
 };
 

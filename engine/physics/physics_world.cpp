@@ -111,22 +111,38 @@ inline bool PhysicsWorld::SameDimensions(const Collider& c, const ShapeDimension
     return diff == 0;
 }
 
+// Whether two vectors hold the same bits, compared a float at a time as the values stand:
+// a fresh vector is in registers or was stored a float at a time, and a wider load of what was
+// just stored narrower waits for the stores to reach the cache.
+namespace {
+bool SameVectorBits(Vector3 a, Vector3 b) {
+    auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    return ((bits(a.x) ^ bits(b.x)) | (bits(a.y) ^ bits(b.y)) | (bits(a.z) ^ bits(b.z))) == 0;
+}
+}  // namespace
+
 // The volume is built again only when what it is built from changed, and only placed again
 // when nothing but the position changed; the same inputs give the same bits, so a kept volume
 // or frame is exactly what a new build would give. The same pose count means the same pose,
-// so an unmoved collider's pose is not read. Made part of the snapshot's loop, which the
-// compiler does not do on its own (a call a body is a few percent of a step).
-[[gnu::always_inline]] inline void PhysicsWorld::Build(Collider& c, Built& built) {
+// so an unmoved collider's pose is not read. The step's own copies of the bounds and ends
+// (`box`, `round`) are written from the values worked out, not copied back from those just
+// kept. Made part of the snapshot's loop, which the compiler does not do on its own (a call a
+// body is a few percent of a step).
+[[gnu::always_inline]] inline void PhysicsWorld::Build(Collider& c, Built& built, Proxy& box, Round& round) {
     const Transform& t = c.object().transform();
     const std::uint64_t poseCount = t.PoseCount();
     const bool sameDimensions = SameDimensions(c, built.dimensions);
-    if (built.valid && sameDimensions && poseCount == built.poseCount) return;
+    if (built.valid && sameDimensions && poseCount == built.poseCount) {
+        box = built.box;
+        round = built.round;
+        return;
+    }
     built.poseCount = poseCount;
     const Vector3 position = t.Position();
     const Quaternion rotation = t.Rotation();
     const Vector3 scale = t.LossyScale();
     if (!built.valid || !sameDimensions || !SameBits(rotation, built.pose.rotation) ||
-        !SameBits(scale, built.pose.scale)) {
+        !SameVectorBits(scale, built.pose.scale)) {
         built.frame = c.FrameAt(rotation, scale);
         built.dimensions = c.Dimensions();
         built.pose.rotation = rotation;
@@ -134,34 +150,50 @@ inline bool PhysicsWorld::SameDimensions(const Collider& c, const ShapeDimension
         built.shape = built.frame.shape;
         const WorldShape& made = built.shape;
         built.round = Round{made.kind, made.a, made.b, made.radius};
-    } else if (SameBits(position, built.pose.position)) {
+    } else if (SameVectorBits(position, built.pose.position)) {
+        box = built.box;
+        round = built.round;
         return;
     }
     // As Pose::Of and ShapeFrame::At: the shape already holds everything but its place.
     built.pose.position = position;
     built.valid = true;
-    Round& round = built.round;
-    if (round.kind == WorldShape::Kind::Box) {
-        built.frame.Place(built.shape, position);
-        round.a = round.b = built.shape.a;
-    } else {
-        built.frame.Place(round, position);
-    }
+    const WorldShape::Kind kind = built.round.kind;
+    const float radius = built.round.radius;
 #if defined(__SSE2__)
-    // As WorldShape::Bounds and Aabb::Finite, four lanes at a time for a sphere or capsule:
+    // As ShapeFrame::Ends, WorldShape::Bounds and Aabb::Finite, four lanes at a time for a
+    // sphere or capsule (the same sums lane by lane), kept in registers from the position on:
     // minps and maxps with their operands in the order that picks what std::min and std::max
     // pick, NaN and signed zeros included.
-    if (round.kind != WorldShape::Kind::Box) {
-        // Made from the values, not loaded from the ends just written (a wide load of
-        // narrow stores waits for them to reach the cache).
-        const __m128 a = _mm_setr_ps(round.a.x, round.a.y, round.a.z, 0);
-        const __m128 b = _mm_setr_ps(round.b.x, round.b.y, round.b.z, 0);
-        const __m128 r = _mm_set1_ps(round.radius);
+    if (kind != WorldShape::Kind::Box) {
+        const ShapeFrame& frame = built.frame;
+        auto lanes = [](Vector3 v) { return _mm_setr_ps(v.x, v.y, v.z, 0); };
+        __m128 centre = lanes(position);
+        if (!frame.atPosition) centre = _mm_add_ps(centre, lanes(frame.offset));
+        __m128 a = centre, b = centre;
+        if (kind == WorldShape::Kind::Capsule) {
+            const __m128 reach = lanes(frame.reach);
+            a = _mm_sub_ps(centre, reach);
+            b = _mm_add_ps(centre, reach);
+        }
+        auto store = [](Vector3& v, __m128 x) {
+            _mm_storel_pi(reinterpret_cast<__m64*>(&v.x), x);
+            _mm_store_ss(&v.z, _mm_movehl_ps(x, x));
+        };
+        store(built.round.a, a);
+        store(built.round.b, b);
+        round.kind = kind;
+        store(round.a, a);
+        store(round.b, b);
+        round.radius = radius;
+        const __m128 r = _mm_set1_ps(radius);
         const __m128 xyz = _mm_castsi128_ps(_mm_setr_epi32(-1, -1, -1, 0));
         const __m128 lo = _mm_and_ps(_mm_sub_ps(_mm_min_ps(b, a), r), xyz);
         const __m128 hi = _mm_and_ps(_mm_add_ps(_mm_max_ps(b, a), r), xyz);
         _mm_store_ps(built.box.min, lo);
         _mm_store_ps(built.box.max, hi);
+        _mm_store_ps(box.min, lo);
+        _mm_store_ps(box.max, hi);
         // x - x is zero for a finite x, NaN for an infinity or a NaN.
         const __m128 zero = _mm_setzero_ps();
         built.finite = _mm_movemask_ps(_mm_and_ps(_mm_cmpeq_ps(_mm_sub_ps(lo, lo), zero),
@@ -169,12 +201,21 @@ inline bool PhysicsWorld::SameDimensions(const Collider& c, const ShapeDimension
         return;
     }
 #endif
-    WorldShape placed = built.shape;
-    placed.a = round.a;
-    placed.b = round.b;
-    const Aabb box = placed.Bounds();
-    built.box = Proxy{{box.min.x, box.min.y, box.min.z, 0}, {box.max.x, box.max.y, box.max.z, 0}};
-    built.finite = box.Finite();
+    const auto [a, b] = built.frame.Ends(kind, position);
+    built.round.a = a;
+    built.round.b = b;
+    round = Round{kind, a, b, radius};
+    if (kind == WorldShape::Kind::Box) {
+        built.shape.a = a;
+        built.shape.b = b;
+    }
+    WorldShape placed = built.shape;  // a ball's or capsule's only as last built
+    placed.a = a;
+    placed.b = b;
+    const Aabb bounds = placed.Bounds();
+    built.box = Proxy{{bounds.min.x, bounds.min.y, bounds.min.z, 0}, {bounds.max.x, bounds.max.y, bounds.max.z, 0}};
+    box = built.box;
+    built.finite = bounds.Finite();
 }
 
 // Every list of the step holds at most one entry a body (or a group of four), or at most as
@@ -246,7 +287,7 @@ void PhysicsWorld::TakeSnapshot() {
         if (keep != k) colliders_[keep] = std::move(colliders_[k]);
         Built& built = colliders_[keep++].built;  // moved no more this step
         if (!c->Live()) continue;
-        Build(*c, built);
+        Build(*c, built, proxies[n], rounds[n]);
         if (!built.finite) {
             if (!c->warnedNonFinite_) {
                 LogWarning("collider on '" + c->name() + "' is not at a finite place; it touches nothing");
@@ -264,8 +305,7 @@ void PhysicsWorld::TakeSnapshot() {
         bodies[n] = Body{c, serial, activation};
         serials[n] = serial;
         owners[n] = owner;
-        const Proxy& box = built.box;
-        proxies[n] = box;
+        const Proxy& box = proxies[n];
         if (n < grownCount) {
             const Proxy& g = grown[n];
 #if defined(__SSE2__)
@@ -279,7 +319,6 @@ void PhysicsWorld::TakeSnapshot() {
             inside = false;
         }
         shapes[n] = &built.shape;
-        rounds[n] = built.round;
         ++n;
     }
     bodiesChanged_ = changed || n != before;

@@ -138,7 +138,7 @@ class PhysicsWorld {
     void MakePairRoom();
     void TakeSnapshot();
     static bool SameDimensions(const Collider& c, const ShapeDimensions& kept);
-    static void Build(Collider& c, Built& built);
+    static void Build(Collider& c, Built& built, Proxy& box, Round& round);
     // Whether two bounds meet (touching counts), in all three axes.
     static bool BoundsMeet(const Proxy& a, const Proxy& b);
     // Whether two bodies' volumes overlap: Overlaps on their kept volumes.

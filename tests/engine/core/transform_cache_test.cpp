@@ -93,6 +93,13 @@ TEST_F(TransformCache, EveryChangeReachesTheKeptPoseOfEveryDescendant) {
     const std::vector<std::pair<std::string, std::function<void()>>> changes = {
         {"root moved", [&] { T(root).SetPosition({5.5f, -2.25f, 0.1f}); }},
         {"root local position", [&] { T(root).SetLocalPosition({-3.3f, 0.7f, 9.1f}); }},
+        {"root moved, a child asked, the root turned and scaled",
+         [&] {
+             T(other).SetPosition({2.5f, 0.5f, -1.25f});
+             ExpectPlainPose(T(o1), "between the root's changes");
+             T(other).SetRotation(Quaternion::Euler(10, 200, 30));
+             T(other).SetLocalScale({0.5f, 3, 1.25f});
+         }},
         {"middle turned locally", [&] { T(a).SetLocalRotation(Quaternion::Euler(40, 10, 5)); }},
         {"middle scaled", [&] { T(a1).SetLocalScale({2.5f, 0.3f, 1.7f}); }},
         {"middle local Euler angles", [&] { T(a).SetLocalEulerAngles({15, 250, 33}); }},
