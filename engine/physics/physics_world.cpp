@@ -6,6 +6,7 @@
 #include <cassert>
 #include <compare>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -249,6 +250,7 @@ void PhysicsWorld::MakePairRoom() {
     for (auto* list : {&candidates_, &bySecond_, &overlaps_, &keptPairs_, &heldPairs_}) list->reserve(room);
     for (auto* list : {&keptBalls_, &keptOthers_, &othersMeeting_}) list->reserve(room);
     touches_.reserve(room);
+    lastTouches_.reserve(room);
     current_.reserve(room);
     contacts_.reserve(room);
     exits_.reserve(room);
@@ -416,7 +418,39 @@ std::size_t PhysicsWorld::Touching() {
     const Round* rounds = rounds_.data();
     const Proxy* proxies = proxies_.data();
     std::uint8_t* touches = touches_.data();
-    for (const std::uint32_t k : keptBalls_) {
+    const std::uint32_t* balls = keptBalls_.data();
+    const std::size_t ballCount = keptBalls_.size();
+    std::size_t b = 0;
+#if defined(__SSE2__)
+    // Four pairs at a time, each lane the same operations in the same order as one pair alone.
+    // A ball's ends are both its centre, so the four floats from its second end on are its
+    // centre and its radius.
+    static_assert(offsetof(Round, radius) == offsetof(Round, b) + 3 * sizeof(float));
+    auto centreAndRadius = [rounds](std::uint32_t i) {
+        return _mm_loadu_ps(reinterpret_cast<const float*>(reinterpret_cast<const char*>(rounds + i) +
+                                                           offsetof(Round, b)));
+    };
+    for (; b + 4 <= ballCount; b += 4) {
+        const std::uint32_t k0 = balls[b], k1 = balls[b + 1], k2 = balls[b + 2], k3 = balls[b + 3];
+        const Pair p0 = pairs[k0], p1 = pairs[k1], p2 = pairs[k2], p3 = pairs[k3];
+        const __m128 s0 = centreAndRadius(p0.first), t0 = centreAndRadius(p0.second);
+        const __m128 s1 = centreAndRadius(p1.first), t1 = centreAndRadius(p1.second);
+        const __m128 s2 = centreAndRadius(p2.first), t2 = centreAndRadius(p2.second);
+        const __m128 s3 = centreAndRadius(p3.first), t3 = centreAndRadius(p3.second);
+        __m128 x = _mm_sub_ps(s0, t0), y = _mm_sub_ps(s1, t1), z = _mm_sub_ps(s2, t2), w = _mm_sub_ps(s3, t3);
+        _MM_TRANSPOSE4_PS(x, y, z, w);  // now each the x, y or z of the four pairs' differences
+        const __m128 r = _mm_movehl_ps(_mm_unpackhi_ps(_mm_add_ps(s2, t2), _mm_add_ps(s3, t3)),
+                                       _mm_unpackhi_ps(_mm_add_ps(s0, t0), _mm_add_ps(s1, t1)));
+        const __m128 d2 = _mm_add_ps(_mm_add_ps(_mm_mul_ps(x, x), _mm_mul_ps(y, y)), _mm_mul_ps(z, z));
+        const unsigned touch = static_cast<unsigned>(_mm_movemask_ps(_mm_cmple_ps(d2, _mm_mul_ps(r, r))));
+        touches[k0] = touch & 1u;
+        touches[k1] = (touch >> 1) & 1u;
+        touches[k2] = (touch >> 2) & 1u;
+        touches[k3] = touch >> 3;
+    }
+#endif
+    for (; b < ballCount; ++b) {
+        const std::uint32_t k = balls[b];
         const Round& s = rounds[pairs[k].first];
         const Round& t = rounds[pairs[k].second];
         const float r = s.radius + t.radius;
@@ -455,6 +489,9 @@ std::size_t PhysicsWorld::Touching() {
 
 std::size_t PhysicsWorld::FindOverlaps() {
     const std::size_t n = proxies_.size();
+    // Set again below when this step's pairs are the kept ones, flagged.
+    const bool touchesHeld = touchesHeld_;
+    touchesHeld_ = lastTouchesHold_ = false;
     if (n < 2) return 0;
     if (n < kSweepFrom) {
         // Pairs come out in body order.
@@ -492,10 +529,15 @@ std::size_t PhysicsWorld::FindOverlaps() {
         pass(bySecond_.data(), keptPairs_.data(), [](const Pair& p) { return p.first; });
         SplitKeptPairs();
         keptValid_ = true;
+    } else {
+        lastTouches_.swap(touches_);
+        lastTouchesHold_ = touchesHeld;
     }
     // The kept pairs hold every pair whose bounds meet now: its bounds lie within the grown
     // ones. They are in body order, and so are the pairs found.
-    return Touching();
+    const std::size_t touching = Touching();
+    touchesHeld_ = true;
+    return touching;
 }
 
 // Pairs are kept for bounds grown by a margin, until a body leaves its grown bounds. A body
@@ -847,6 +889,30 @@ void PhysicsWorld::MergeHeld(std::size_t found) {
     for (; p < heldCount; ++p) exits_.push_back(Message{held[p].first, held[p].second, false});
 }
 
+// The same walk again, when this step's pairs and last step's are the kept pairs flagged (no
+// sweep since) and the bodies are last step's: last step's contacts are the kept pairs it
+// flagged, so an exit is a pair flagged then and not now, an enter one flagged now and not
+// then, each list in the kept pairs' order, as MergeHeld finds them. Few flags change in a
+// step: they are compared eight at a time.
+void PhysicsWorld::MergeKeptFlags() {
+    const std::size_t kept = keptPairs_.size();
+    const Pair* pairs = keptPairs_.data();
+    const std::uint8_t* now = touches_.data();
+    const std::uint8_t* then = lastTouches_.data();
+    auto changes = [&](std::size_t from, std::size_t to) {
+        for (std::size_t k = from; k < to; ++k)
+            if (now[k] != then[k]) (now[k] ? enters_ : exits_).push_back(Message{pairs[k].first, pairs[k].second, now[k] != 0});
+    };
+    std::size_t k = 0;
+    for (; k + 8 <= kept; k += 8) {
+        std::uint64_t a, b;
+        std::memcpy(&a, now + k, sizeof a);
+        std::memcpy(&b, then + k, sizeof b);
+        if (a != b) changes(k, k + 8);
+    }
+    changes(k, kept);
+}
+
 void PhysicsWorld::Step() {
     if (stepping_) return;  // a message handler cannot run a nested pass
     stepping_ = true;
@@ -856,7 +922,10 @@ void PhysicsWorld::Step() {
     exits_.clear();
     enters_.clear();
     if (sameBodies_) {
-        MergeHeld(found);
+        if (lastTouchesHold_)
+            MergeKeptFlags();
+        else
+            MergeHeld(found);
         contactsMade_ = false;
     } else {
         MakeContacts(lastBodies_.data());

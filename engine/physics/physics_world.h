@@ -161,6 +161,7 @@ class PhysicsWorld {
     // the messages, from overlaps_ and last step's contacts.
     void MergeContacts(std::size_t found);
     void MergeHeld(std::size_t found);
+    void MergeKeptFlags();
     const Body* FindBody(std::uint64_t serial, std::uint32_t activation) const;
     bool StillLive(const Body& b) const;
     void Deliver(Collider& self, Collider& other, bool enter);
@@ -202,7 +203,11 @@ class PhysicsWorld {
     std::vector<Lanes> lanes_;
     std::vector<std::size_t> pairStart_;
     std::vector<Pair> candidates_, bySecond_, overlaps_;
-    std::vector<std::uint8_t> touches_;  // whether each kept pair touches
+    // Whether each kept pair touches, this step and last; whether lastTouches_ are last step's
+    // flags for this step's kept pairs (no sweep since), and whether touches_ are this step's.
+    std::vector<std::uint8_t> touches_, lastTouches_;
+    bool lastTouchesHold_ = false;
+    bool touchesHeld_ = false;
     // The pairs (in body order) whose bounds grown by a margin meet, found by the last sweep,
     // and the grown bounds they were found for (for the bodies of every step since, which are
     // the same until bodiesChanged_).

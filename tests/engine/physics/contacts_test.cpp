@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
@@ -233,6 +235,30 @@ TEST_F(Contacts, ExitsComeBeforeEntersInSerialOrder) {
     Step();
     EXPECT_THAT(Take(), ElementsAre("zone:exit:a", "a:exit:zone", "zone:exit:b", "b:exit:zone",
                                     "zone:enter:c", "c:enter:zone"));
+}
+
+// Among enough colliders for the sweep, bodies that move less than the sweep's margin keep
+// their pairs from one step to the next: contacts still start and end at the step they should,
+// exits before enters, each in serial order.
+TEST_F(Contacts, SmallMovesAmongManyCollidersEnterAndExitInOrder) {
+    Ball("zone", {0, 0, 0}, 1, true);
+    Object* a = Ball("a", {1.4f, 0, 0}, 0.5f, false);
+    Object* b = Ball("b", {-1.7f, 0, 0}, 0.5f, false);
+    for (int i = 0; i < 8; ++i) Ball("far" + std::to_string(i), {100.0f + 10.0f * static_cast<float>(i), 0, 100}, 1, true);
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("zone:enter:a", "a:enter:zone"));
+    Step();
+    EXPECT_THAT(Take(), IsEmpty());
+    a->transform().SetPosition({1.7f, 0, 0});
+    b->transform().SetPosition({-1.4f, 0, 0});
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("zone:exit:a", "a:exit:zone", "zone:enter:b", "b:enter:zone"));
+    a->transform().SetPosition({1.4f, 0, 0});
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("zone:enter:a", "a:enter:zone"));
+    b->transform().SetPosition({-1.7f, 0, 0});
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("zone:exit:b", "b:exit:zone"));
 }
 
 TEST_F(Contacts, HandlersMaySwitchOffDestroyOrCreateWithoutFurtherMessagesThatStep) {
