@@ -248,7 +248,7 @@ void PhysicsWorld::MakeBodyRoom() {
 void PhysicsWorld::MakePairRoom() {
     const std::size_t room = std::max(candidates_.capacity(), overlaps_.capacity());
     for (auto* list : {&candidates_, &bySecond_, &overlaps_, &keptPairs_, &heldPairs_}) list->reserve(room);
-    for (auto* list : {&keptBalls_, &keptOthers_, &othersMeeting_}) list->reserve(room);
+    for (auto* list : {&keptBalls_, &keptBallCapsules_, &keptOthers_, &othersMeeting_}) list->reserve(room);
     touches_.reserve(room);
     lastTouches_.reserve(room);
     current_.reserve(room);
@@ -372,28 +372,32 @@ inline bool PhysicsWorld::Touch(std::uint32_t i, std::uint32_t j) const {
     return RoundOverlaps(s, t);
 }
 
-// Splits the kept pairs' indices into those of two balls and the others, once a sweep: a
-// collider's kind is fixed when it is made, and the kept pairs are used only while the bodies
-// stay the same. Which kinds a pair holds is unpredictable from one pair to the next, so each
-// index is written to both lists and kept in one.
+// Splits the kept pairs' indices by the kinds their bodies hold, once a sweep: a collider's
+// kind is fixed when it is made, and the kept pairs are used only while the bodies stay the
+// same. Which kinds a pair holds is unpredictable from one pair to the next, so each index is
+// written to every list and kept in one.
 void PhysicsWorld::SplitKeptPairs() {
     const std::size_t kept = keptPairs_.size();
-    keptBalls_.resize(kept);
-    keptOthers_.resize(kept);
+    for (auto* list : {&keptBalls_, &keptBallCapsules_, &keptOthers_}) list->resize(kept);
     std::uint32_t* balls = keptBalls_.data();
+    std::uint32_t* ballCapsules = keptBallCapsules_.data();
     std::uint32_t* others = keptOthers_.data();
     const Pair* pairs = keptPairs_.data();
     const Round* rounds = rounds_.data();
-    std::size_t ballCount = 0, otherCount = 0;
-    static_assert(static_cast<int>(WorldShape::Kind::Sphere) == 0);
+    std::size_t ballCount = 0, ballCapsuleCount = 0, otherCount = 0;
+    using Kind = WorldShape::Kind;
     for (std::size_t k = 0; k < kept; ++k) {
-        const bool twoBalls =
-            (static_cast<int>(rounds[pairs[k].first].kind) | static_cast<int>(rounds[pairs[k].second].kind)) == 0;
-        balls[ballCount] = others[otherCount] = static_cast<std::uint32_t>(k);
+        const Kind s = rounds[pairs[k].first].kind, t = rounds[pairs[k].second].kind;
+        const bool twoBalls = (s == Kind::Sphere) & (t == Kind::Sphere);
+        const bool ballCapsule =
+            ((s == Kind::Sphere) & (t == Kind::Capsule)) | ((s == Kind::Capsule) & (t == Kind::Sphere));
+        balls[ballCount] = ballCapsules[ballCapsuleCount] = others[otherCount] = static_cast<std::uint32_t>(k);
         ballCount += twoBalls;
-        otherCount += !twoBalls;
+        ballCapsuleCount += ballCapsule;
+        otherCount += !twoBalls & !ballCapsule;
     }
     keptBalls_.resize(ballCount);
+    keptBallCapsules_.resize(ballCapsuleCount);
     keptOthers_.resize(otherCount);
 }
 
@@ -456,27 +460,69 @@ std::size_t PhysicsWorld::Touching() {
         const float r = s.radius + t.radius;
         touches[k] = (s.a - t.a).SqrMagnitude() <= r * r;
     }
+    // A ball and a capsule: their bounds first, then, for those that meet, the ball's distance
+    // to the capsule's segment, whichever side the ball is on.
     std::uint32_t* meeting = othersMeeting_.data();
     std::size_t meetingCount = 0;
-    for (const std::uint32_t k : keptOthers_) {
+    for (const std::uint32_t k : keptBallCapsules_) {
         touches[k] = 0;
         meeting[meetingCount] = k;
         meetingCount += BoundsMeet(proxies[pairs[k].first], proxies[pairs[k].second]);
     }
-    for (std::size_t m = 0; m < meetingCount; ++m) {
-        const std::uint32_t k = meeting[m];
-        const Pair p = pairs[k];
+    auto ballAndSegment = [rounds](const Pair& p) {
         const Round& s = rounds[p.first];
         const Round& t = rounds[p.second];
-        const bool sBall = s.kind == WorldShape::Kind::Sphere;
-        const Round& ball = sBall ? s : t;
-        const Round& segment = sBall ? t : s;
-        if (ball.kind != WorldShape::Kind::Sphere || segment.kind != WorldShape::Kind::Capsule) {
-            touches[k] = Touch(p.first, p.second);  // boxes, or two capsules
-            continue;
-        }
-        const float r = s.radius + t.radius;
-        touches[k] = SqDistPointSegment(ball.a, segment.a, segment.b) <= r * r;
+        return s.kind == WorldShape::Kind::Sphere ? std::pair{&s, &t} : std::pair{&t, &s};
+    };
+    std::size_t m = 0;
+#if defined(__SSE2__)
+    // Four pairs at a time, each lane the same operations in the same order as
+    // SqDistPointSegment for one pair, both of its outcomes worked out and the right one kept.
+    // An end is read with the float after it (the next member of its Round), a lane left out.
+    auto load = [](const Vector3& end) { return _mm_loadu_ps(&end.x); };
+    for (; m + 4 <= meetingCount; m += 4) {
+        const auto [ball0, segment0] = ballAndSegment(pairs[meeting[m]]);
+        const auto [ball1, segment1] = ballAndSegment(pairs[meeting[m + 1]]);
+        const auto [ball2, segment2] = ballAndSegment(pairs[meeting[m + 2]]);
+        const auto [ball3, segment3] = ballAndSegment(pairs[meeting[m + 3]]);
+        __m128 px = load(ball0->a), py = load(ball1->a), pz = load(ball2->a), pw = load(ball3->a);
+        __m128 ax = load(segment0->a), ay = load(segment1->a), az = load(segment2->a), aw = load(segment3->a);
+        __m128 bx = load(segment0->b), by = load(segment1->b), bz = load(segment2->b), bw = load(segment3->b);
+        _MM_TRANSPOSE4_PS(px, py, pz, pw);  // now each the x, y or z of the four pairs' points
+        _MM_TRANSPOSE4_PS(ax, ay, az, aw);
+        _MM_TRANSPOSE4_PS(bx, by, bz, bw);
+        const __m128 radii = _mm_setr_ps(ball0->radius + segment0->radius, ball1->radius + segment1->radius,
+                                         ball2->radius + segment2->radius, ball3->radius + segment3->radius);
+        auto dot = [](__m128 ux, __m128 uy, __m128 uz, __m128 vx, __m128 vy, __m128 vz) {
+            return _mm_add_ps(_mm_add_ps(_mm_mul_ps(ux, vx), _mm_mul_ps(uy, vy)), _mm_mul_ps(uz, vz));
+        };
+        auto pick = [](__m128 when, __m128 yes, __m128 no) {
+            return _mm_or_ps(_mm_and_ps(when, yes), _mm_andnot_ps(when, no));
+        };
+        const __m128 abx = _mm_sub_ps(bx, ax), aby = _mm_sub_ps(by, ay), abz = _mm_sub_ps(bz, az);
+        const __m128 len2 = dot(abx, aby, abz, abx, aby, abz);
+        const __m128 apx = _mm_sub_ps(px, ax), apy = _mm_sub_ps(py, ay), apz = _mm_sub_ps(pz, az);
+        const __m128 toEnd = dot(apx, apy, apz, apx, apy, apz);  // a segment of no length
+        __m128 t = _mm_div_ps(dot(apx, apy, apz, abx, aby, abz), len2);
+        const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1);
+        t = pick(_mm_cmplt_ps(t, zero), zero, pick(_mm_cmpgt_ps(t, one), one, t));
+        const __m128 dx = _mm_sub_ps(px, _mm_add_ps(ax, _mm_mul_ps(abx, t)));
+        const __m128 dy = _mm_sub_ps(py, _mm_add_ps(ay, _mm_mul_ps(aby, t)));
+        const __m128 dz = _mm_sub_ps(pz, _mm_add_ps(az, _mm_mul_ps(abz, t)));
+        const __m128 d2 = pick(_mm_cmple_ps(len2, _mm_set1_ps(kShortestSegment)), toEnd, dot(dx, dy, dz, dx, dy, dz));
+        const unsigned touch = static_cast<unsigned>(_mm_movemask_ps(_mm_cmple_ps(d2, _mm_mul_ps(radii, radii))));
+        for (int lane = 0; lane < 4; ++lane) touches[meeting[m + lane]] = (touch >> lane) & 1u;
+    }
+#endif
+    for (; m < meetingCount; ++m) {
+        const std::uint32_t k = meeting[m];
+        const auto [ball, segment] = ballAndSegment(pairs[k]);
+        const float r = ball->radius + segment->radius;
+        touches[k] = SqDistPointSegment(ball->a, segment->a, segment->b) <= r * r;
+    }
+    for (const std::uint32_t k : keptOthers_) {  // boxes, or two capsules
+        const Pair p = pairs[k];
+        touches[k] = BoundsMeet(proxies[p.first], proxies[p.second]) && Touch(p.first, p.second);
     }
     Pair* out = overlaps_.data();
     std::size_t touching = 0;

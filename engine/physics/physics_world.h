@@ -213,9 +213,10 @@ class PhysicsWorld {
     // the same until bodiesChanged_).
     std::vector<Pair> keptPairs_;
     std::vector<Proxy> grown_;
-    // The kept pairs' indices, in order, split by the kinds they hold: two balls, and the
-    // others; kinds are fixed while the bodies are the same. And the others whose bounds meet.
-    std::vector<std::uint32_t> keptBalls_, keptOthers_, othersMeeting_;
+    // The kept pairs' indices, in order, split by the kinds they hold: two balls, a ball and a
+    // capsule, and the others (boxes, two capsules); kinds are fixed while the bodies are the
+    // same. And those of a ball and a capsule whose bounds meet.
+    std::vector<std::uint32_t> keptBalls_, keptBallCapsules_, keptOthers_, othersMeeting_;
     bool keptValid_ = false;
     std::vector<Contact> current_;
     std::vector<Pair> heldPairs_;  // the body pairs of contacts_, as last step found them

@@ -47,12 +47,13 @@ struct WorldShape {
     Aabb BoxBounds() const;
 };
 
+// A segment whose squared length is at most this is taken for a point.
+inline constexpr float kShortestSegment = 1e-12f;
 // Squared distances used by the tests below (exposed for tests).
 inline float SqDistPointSegment(Vector3 p, Vector3 a, Vector3 b) {
-    constexpr float kTiny = 1e-12f;
     Vector3 ab = b - a;
     float len2 = Dot(ab, ab);
-    if (len2 <= kTiny) return (p - a).SqrMagnitude();
+    if (len2 <= kShortestSegment) return (p - a).SqrMagnitude();
     float t = Dot(p - a, ab) / len2;
     t = t < 0 ? 0 : (t > 1 ? 1 : t);
     return (p - (a + ab * t)).SqrMagnitude();
