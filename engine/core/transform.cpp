@@ -7,11 +7,11 @@
 namespace engine {
 
 void Transform::SetPosition(Vector3 p) {
-    Assign(localPosition_, position_, parent_ ? parent_->InverseTransformPoint(p) : p);
+    Assign(localPosition_, position_, parent_ ? parent_->InverseTransformPoint(p) : p, false);
 }
 
 void Transform::SetRotation(Quaternion q) {
-    Assign(localRotation_, rotation_, parent_ ? parent_->Rotation().Inverse() * q : q);
+    Assign(localRotation_, rotation_, parent_ ? parent_->Rotation().Inverse() * q : q, true);
 }
 
 void Transform::MarkDirty() {
@@ -35,6 +35,7 @@ void Transform::Refresh() const {
     }
     dirty_ = false;
     ++poseCount_;
+    ++turnCount_;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {

@@ -22,11 +22,11 @@ class Transform {
     Object& object() const { return *object_; }
 
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { Assign(localPosition_, position_, p); }
+    void SetLocalPosition(Vector3 p) { Assign(localPosition_, position_, p, false); }
     Quaternion LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { Assign(localRotation_, rotation_, q); }
+    void SetLocalRotation(Quaternion q) { Assign(localRotation_, rotation_, q, true); }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { Assign(localScale_, lossyScale_, s); }
+    void SetLocalScale(Vector3 s) { Assign(localScale_, lossyScale_, s, true); }
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
@@ -54,6 +54,12 @@ class Transform {
     std::uint64_t PoseCount() const {
         if (dirty_) Refresh();
         return poseCount_;
+    }
+    // Grows with the pose count whenever the world rotation or scale may have changed: the same
+    // count means the same world rotation and scale as at the last look, wherever it moved.
+    std::uint64_t TurnCount() const {
+        if (dirty_) Refresh();
+        return turnCount_;
     }
 
     Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
@@ -88,9 +94,10 @@ class Transform {
     // Sets a local value; the world pose below is marked only when the value's bits change, so
     // writing back what is already there (as a canvas does every frame) keeps it. A root's world
     // value is its local one: while its pose is current, it is kept current here (as a refresh
-    // would make it), so that the query after a move finds it worked out long before.
+    // would make it), so that the query after a move finds it worked out long before. `turns`:
+    // the value is a rotation or scale.
     template <class T>
-    void Assign(T& local, T& world, T value) {
+    void Assign(T& local, T& world, T value, bool turns) {
         if (SameBits(local, value)) return;
         local = value;
         if (parent_ || dirty_) {
@@ -99,6 +106,7 @@ class Transform {
         }
         world = value;
         ++poseCount_;
+        if (turns) ++turnCount_;
         for (Transform* child : children_) child->MarkDirty();
     }
     // Works out the world pose from the parent's (refreshing the parent first when it is dirty).
@@ -118,6 +126,7 @@ class Transform {
     mutable Vector3 lossyScale_ = Vector3::One();
     mutable bool dirty_ = true;
     mutable std::uint64_t poseCount_ = 0;
+    mutable std::uint64_t turnCount_ = 0;
 };
 
 }  // namespace engine

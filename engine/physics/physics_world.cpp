@@ -145,10 +145,14 @@ bool SameVectorBits(Vector3 a, Vector3 b) {
     }
     built.poseCount = poseCount;
     const Vector3 position = t.Position();
-    const Quaternion rotation = t.Rotation();
-    const Vector3 scale = t.LossyScale();
-    if (!built.valid || !sameDimensions || !SameBits(rotation, built.pose.rotation) ||
-        !SameVectorBits(scale, built.pose.scale)) {
+    // The same turn count: the rotation and scale the frame was made for (or last seen the same).
+    const std::uint64_t turnCount = t.TurnCount();
+    const bool turned = turnCount != built.turnCount;
+    built.turnCount = turnCount;
+    if (!built.valid || !sameDimensions ||
+        (turned && (!SameBits(t.Rotation(), built.pose.rotation) || !SameVectorBits(t.LossyScale(), built.pose.scale)))) {
+        const Quaternion rotation = t.Rotation();
+        const Vector3 scale = t.LossyScale();
         built.frame = c.FrameAt(rotation, scale);
         built.dimensions = c.Dimensions();
         built.pose.rotation = rotation;

@@ -100,6 +100,7 @@ class PhysicsWorld {
         Proxy box;                    // the volume's bounds
         Round round;                  // and its ends and radius, as the step hands them on
         std::uint64_t poseCount = 0;  // the transform's PoseCount when pose was read
+        std::uint64_t turnCount = 0;  // and its TurnCount
         bool valid = false;           // frame, shape, box and finite match pose and dimensions
         bool finite = false;
         ShapeDimensions dimensions;

@@ -157,21 +157,27 @@ TEST_F(TransformCache, EveryChangeReachesTheKeptPoseOfEveryDescendant) {
     for (Object* o : all) ExpectPlainPose(T(o), "before any change");
     for (const auto& [what, change] : changes) {
         // The pose count: a transform that kept its count kept its world pose, and values written
-        // back unchanged move no count.
+        // back unchanged move no count. The turn count: one that kept it kept its world rotation
+        // and scale, wherever it moved.
         struct Before {
             Object* o;
-            std::uint64_t count;
+            std::uint64_t count, turns;
             std::array<std::uint32_t, 3> position, scale;
             Quaternion rotation;
         };
         std::vector<Before> before;
         for (Object* o : all)
-            before.push_back({o, T(o).PoseCount(), Bits(T(o).Position()), Bits(T(o).LossyScale()), T(o).Rotation()});
+            before.push_back({o, T(o).PoseCount(), T(o).TurnCount(), Bits(T(o).Position()), Bits(T(o).LossyScale()),
+                              T(o).Rotation()});
         change();
         for (const Before& b : before) {
             SCOPED_TRACE(what + ": " + std::string(b.o->Name()));
             EXPECT_EQ(T(b.o).PoseCount(), T(b.o).PoseCount());  // asking moves nothing
             if (what == "local values written back unchanged") EXPECT_EQ(T(b.o).PoseCount(), b.count);
+            if (T(b.o).TurnCount() == b.turns) {
+                EXPECT_EQ(Bits(T(b.o).LossyScale()), b.scale);
+                EXPECT_TRUE(SameBits(T(b.o).Rotation(), b.rotation));
+            }
             if (T(b.o).PoseCount() != b.count) continue;
             EXPECT_EQ(Bits(T(b.o).Position()), b.position);
             EXPECT_EQ(Bits(T(b.o).LossyScale()), b.scale);
