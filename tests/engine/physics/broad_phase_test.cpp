@@ -21,6 +21,28 @@ float Fraction(double v) {
     return static_cast<float>(v - std::floor(v));
 }
 
+// A crowd of balls spread over a square on the ground, of radii from `least` to `least + range`,
+// every `triggerEvery`th a trigger; each is also added to `all`.
+struct Crowd {
+    int count;
+    float side, least, range;
+    int triggerEvery;
+};
+std::vector<SphereCollider*> SpreadBalls(World& world, std::vector<Collider*>& all, const Crowd& crowd) {
+    std::vector<SphereCollider*> balls;
+    for (int i = 0; i < crowd.count; ++i) {
+        Object* o = world.CreateObject("c" + std::to_string(i));
+        o->transform().SetPosition(
+            {Fraction(i * 0.6180339887) * crowd.side, 0, Fraction(i * 0.7548776662) * crowd.side});
+        auto* c = o->AddComponent<SphereCollider>();
+        c->radius = crowd.least + Fraction(i * 0.4142135624) * crowd.range;
+        c->isTrigger = i % crowd.triggerEvery == 0;
+        all.push_back(c);
+        balls.push_back(c);
+    }
+    return balls;
+}
+
 // The broad phase must find exactly the pairs that testing every pair finds, whatever the mix
 // of sizes, kinds, turns and scales, and however far apart the colliders are spread.
 TEST(BroadPhase, FindsTheSameContactsAsTestingEveryPair) {
@@ -176,16 +198,9 @@ TEST(BroadPhase, KeptPairsFollowDriftsTriggerFlagsAndGrowth) {
     World world;
     auto& physics = PhysicsWorld::Of(world);
     std::vector<Collider*> all;
-    std::vector<SphereCollider*> balls;
+    const std::vector<SphereCollider*> balls = SpreadBalls(world, all, {60, 20, 0.5f, 1.5f, 3});
     std::vector<Vector3> drift;
     for (int i = 0; i < 60; ++i) {
-        Object* o = world.CreateObject("c" + std::to_string(i));
-        o->transform().SetPosition({Fraction(i * 0.6180339887) * 20, 0, Fraction(i * 0.7548776662) * 20});
-        auto* c = o->AddComponent<SphereCollider>();
-        c->radius = 0.5f + Fraction(i * 0.4142135624) * 1.5f;
-        c->isTrigger = i % 3 == 0;
-        all.push_back(c);
-        balls.push_back(c);
         const float speed = 0.02f + Fraction(i * 0.5698402910) * 0.3f;  // a few steps to leave the margin
         drift.push_back(Vector3{Fraction(i * 0.1234567) - 0.5f, 0, Fraction(i * 0.7654321) - 0.5f} * speed);
     }
@@ -221,16 +236,7 @@ TEST(BroadPhase, KeptPairsFollowBodiesThatChangePace) {
     World world;
     auto& physics = PhysicsWorld::Of(world);
     std::vector<Collider*> all;
-    std::vector<SphereCollider*> balls;
-    for (int i = 0; i < 48; ++i) {
-        Object* o = world.CreateObject("c" + std::to_string(i));
-        o->transform().SetPosition({Fraction(i * 0.6180339887) * 16, 0, Fraction(i * 0.7548776662) * 16});
-        auto* c = o->AddComponent<SphereCollider>();
-        c->radius = 0.3f + Fraction(i * 0.4142135624) * 1.2f;
-        c->isTrigger = i % 2 == 0;
-        all.push_back(c);
-        balls.push_back(c);
-    }
+    const std::vector<SphereCollider*> balls = SpreadBalls(world, all, {48, 16, 0.3f, 1.2f, 2});
     for (int step = 0; step < 120; ++step) {
         for (std::size_t k = 0; k < balls.size(); ++k) {
             const int phase = (step + static_cast<int>(k) * 7) % 24;
