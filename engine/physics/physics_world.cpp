@@ -417,7 +417,7 @@ void PhysicsWorld::SplitKeptPairs() {
 // The others are tested by their bounds first, and those that meet by their kinds: a ball
 // and a capsule by the ball's distance to the capsule's segment (as Touch does, whichever
 // side the ball is on), boxes and two capsules by Touch.
-std::size_t PhysicsWorld::Touching() {
+std::size_t PhysicsWorld::Touching(bool listed) {
     const std::size_t kept = keptPairs_.size();
     if (touches_.size() < kept) touches_.resize(kept);
     if (overlaps_.size() < kept) overlaps_.resize(kept);
@@ -528,8 +528,19 @@ std::size_t PhysicsWorld::Touching() {
         const Pair p = pairs[k];
         touches[k] = BoundsMeet(proxies[p.first], proxies[p.second]) && Touch(p.first, p.second);
     }
-    Pair* out = overlaps_.data();
     std::size_t touching = 0;
+    if (!listed) {
+        // Only counted: eight flags of 0 or 1 at a time, summed by a multiply into the top byte.
+        std::size_t k = 0;
+        for (; k + 8 <= kept; k += 8) {
+            std::uint64_t eight;
+            std::memcpy(&eight, touches + k, sizeof eight);
+            touching += static_cast<std::size_t>((eight * 0x0101010101010101u) >> 56);
+        }
+        for (; k < kept; ++k) touching += touches[k];
+        return touching;
+    }
+    Pair* out = overlaps_.data();
     for (std::size_t k = 0; k < kept; ++k) {
         out[touching] = pairs[k];
         touching += touches[k];
@@ -537,8 +548,28 @@ std::size_t PhysicsWorld::Touching() {
     return touching;
 }
 
+void PhysicsWorld::ListHeld() const {
+    if (!heldAsFlags_) return;
+    const std::size_t kept = keptPairs_.size();
+    if (heldPairs_.size() < kept) heldPairs_.resize(kept);
+    const Pair* pairs = keptPairs_.data();
+    const std::uint8_t* touches = touches_.data();
+    Pair* out = heldPairs_.data();
+    std::size_t held = 0;
+    for (std::size_t k = 0; k < kept; ++k) {
+        out[held] = pairs[k];
+        held += touches[k];
+    }
+    assert(held == heldCount_);
+    heldAsFlags_ = false;
+}
+
 std::size_t PhysicsWorld::FindOverlaps() {
     const std::size_t n = proxies_.size();
+    // Last step's contacts left as flags are written out now unless this step finds its enters
+    // and exits from the flags (the same kept pairs, the bodies last step's): the flags and
+    // the kept pairs are about to change.
+    if (!(n >= kSweepFrom && touchesHeld_ && sameBodies_ && KeptPairsHold())) ListHeld();
     // Set again below when this step's pairs are the kept ones, flagged.
     const bool touchesHeld = touchesHeld_;
     touchesHeld_ = lastTouchesHold_ = false;
@@ -585,7 +616,9 @@ std::size_t PhysicsWorld::FindOverlaps() {
     }
     // The kept pairs hold every pair whose bounds meet now: its bounds lie within the grown
     // ones. They are in body order, and so are the pairs found.
-    const std::size_t touching = Touching();
+    // Between sweeps, with the bodies last step's, the flags are all the step needs: its
+    // touching pairs are written out when read (ListHeld).
+    const std::size_t touching = Touching(!(sameBodies_ && lastTouchesHold_));
     touchesHeld_ = true;
     return touching;
 }
@@ -860,6 +893,7 @@ PhysicsWorld::Contact PhysicsWorld::ContactOf(const Pair& p, const Body* bodies)
 // not last step's, or InContact): while the bodies stay the same, their pairs say it all.
 void PhysicsWorld::MakeContacts(const Body* bodies) const {
     if (contactsMade_) return;
+    ListHeld();
     contacts_.resize(heldCount_);
     const Pair* held = heldPairs_.data();
     for (std::size_t k = 0; k < heldCount_; ++k) contacts_[k] = ContactOf(held[k], bodies);
@@ -985,7 +1019,12 @@ void PhysicsWorld::Step() {
         contactsMade_ = true;
     }
     // This step's pairs are the next step's held ones; the list they were in is written afresh.
-    overlaps_.swap(heldPairs_);
+    if (sameBodies_ && lastTouchesHold_) {
+        heldAsFlags_ = true;
+    } else {
+        overlaps_.swap(heldPairs_);
+        heldAsFlags_ = false;
+    }
     heldCount_ = found;
 
     for (const auto* list : {&exits_, &enters_})

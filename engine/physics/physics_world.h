@@ -149,7 +149,9 @@ class PhysicsWorld {
     // Fills overlaps_ with the pairs that touch, in body order, and returns how many.
     std::size_t FindOverlaps();
     void SplitKeptPairs();
-    std::size_t Touching();
+    std::size_t Touching(bool listed);
+    // Writes heldPairs_ out from the kept pairs' flags, when it is not yet.
+    void ListHeld() const;
     void GrowBounds();
     bool KeptPairsHold() const;
     void SortSweepOrder(int axis);
@@ -220,7 +222,10 @@ class PhysicsWorld {
     std::vector<std::uint32_t> keptBalls_, keptBallCapsules_, keptOthers_, othersMeeting_;
     bool keptValid_ = false;
     std::vector<Contact> current_;
-    std::vector<Pair> heldPairs_;  // the body pairs of contacts_, as last step found them
+    // The body pairs of contacts_, as last step found them: when heldAsFlags_, the kept pairs
+    // flagged in touches_, written out only when read.
+    mutable std::vector<Pair> heldPairs_;
+    mutable bool heldAsFlags_ = false;
     std::size_t heldCount_ = 0;
     std::vector<Message> exits_, enters_;
 };

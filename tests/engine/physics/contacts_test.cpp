@@ -239,12 +239,16 @@ TEST_F(Contacts, ExitsComeBeforeEntersInSerialOrder) {
 
 // Among enough colliders for the sweep, bodies that move less than the sweep's margin keep
 // their pairs from one step to the next: contacts still start and end at the step they should,
-// exits before enters, each in serial order.
+// exits before enters, each in serial order, and are held as made.
 TEST_F(Contacts, SmallMovesAmongManyCollidersEnterAndExitInOrder) {
-    Ball("zone", {0, 0, 0}, 1, true);
+    Object* zone = Ball("zone", {0, 0, 0}, 1, true);
     Object* a = Ball("a", {1.4f, 0, 0}, 0.5f, false);
     Object* b = Ball("b", {-1.7f, 0, 0}, 0.5f, false);
     for (int i = 0; i < 8; ++i) Ball("far" + std::to_string(i), {100.0f + 10.0f * static_cast<float>(i), 0, 100}, 1, true);
+    auto& physics = PhysicsWorld::Of(world);
+    auto holds = [&](Object* unit) {
+        return physics.InContact(*zone->GetComponent<Collider>(), *unit->GetComponent<Collider>());
+    };
     Step();
     EXPECT_THAT(Take(), ElementsAre("zone:enter:a", "a:enter:zone"));
     Step();
@@ -253,12 +257,23 @@ TEST_F(Contacts, SmallMovesAmongManyCollidersEnterAndExitInOrder) {
     b->transform().SetPosition({-1.4f, 0, 0});
     Step();
     EXPECT_THAT(Take(), ElementsAre("zone:exit:a", "a:exit:zone", "zone:enter:b", "b:enter:zone"));
+    EXPECT_FALSE(holds(a));
+    EXPECT_TRUE(holds(b));
     a->transform().SetPosition({1.4f, 0, 0});
     Step();
     EXPECT_THAT(Take(), ElementsAre("zone:enter:a", "a:enter:zone"));
+    EXPECT_EQ(physics.ContactCount(), 2u);
     b->transform().SetPosition({-1.7f, 0, 0});
     Step();
     EXPECT_THAT(Take(), ElementsAre("zone:exit:b", "b:exit:zone"));
+    // A collider made far away: that step's messages come from the contacts held.
+    a->transform().SetPosition({1.7f, 0, 0});
+    b->transform().SetPosition({-1.4f, 0, 0});
+    Ball("far8", {200, 0, 100}, 1, true);
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("zone:exit:a", "a:exit:zone", "zone:enter:b", "b:enter:zone"));
+    EXPECT_TRUE(holds(b));
+    EXPECT_FALSE(holds(a));
 }
 
 TEST_F(Contacts, HandlersMaySwitchOffDestroyOrCreateWithoutFurtherMessagesThatStep) {
