@@ -468,7 +468,38 @@ std::size_t PhysicsWorld::Touching(bool listed) {
     // to the capsule's segment, whichever side the ball is on.
     std::uint32_t* meeting = othersMeeting_.data();
     std::size_t meetingCount = 0;
-    for (const std::uint32_t k : keptBallCapsules_) {
+    const std::uint32_t* ballCapsules = keptBallCapsules_.data();
+    const std::size_t ballCapsuleCount = keptBallCapsules_.size();
+    std::size_t c = 0;
+#if defined(__SSE2__)
+    // Four pairs' bounds at a time: each pair's eight comparisons as BoundsMeet makes them,
+    // its four lanes packed into four bytes that pass together or not at all.
+    auto lanesMeet = [proxies](const Pair& p) {
+        const Proxy& s = proxies[p.first];
+        const Proxy& t = proxies[p.second];
+        return _mm_castps_si128(_mm_and_ps(_mm_cmple_ps(_mm_load_ps(s.min), _mm_load_ps(t.max)),
+                                           _mm_cmple_ps(_mm_load_ps(t.min), _mm_load_ps(s.max))));
+    };
+    for (; c + 4 <= ballCapsuleCount; c += 4) {
+        const std::uint32_t k0 = ballCapsules[c], k1 = ballCapsules[c + 1], k2 = ballCapsules[c + 2],
+                            k3 = ballCapsules[c + 3];
+        const __m128i lanes = _mm_packs_epi16(_mm_packs_epi32(lanesMeet(pairs[k0]), lanesMeet(pairs[k1])),
+                                              _mm_packs_epi32(lanesMeet(pairs[k2]), lanesMeet(pairs[k3])));
+        const unsigned meet = static_cast<unsigned>(
+            _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(lanes, _mm_set1_epi32(-1)))));
+        touches[k0] = touches[k1] = touches[k2] = touches[k3] = 0;
+        meeting[meetingCount] = k0;
+        meetingCount += meet & 1u;
+        meeting[meetingCount] = k1;
+        meetingCount += (meet >> 1) & 1u;
+        meeting[meetingCount] = k2;
+        meetingCount += (meet >> 2) & 1u;
+        meeting[meetingCount] = k3;
+        meetingCount += meet >> 3;
+    }
+#endif
+    for (; c < ballCapsuleCount; ++c) {
+        const std::uint32_t k = ballCapsules[c];
         touches[k] = 0;
         meeting[meetingCount] = k;
         meetingCount += BoundsMeet(proxies[pairs[k].first], proxies[pairs[k].second]);
