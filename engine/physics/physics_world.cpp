@@ -242,7 +242,7 @@ void PhysicsWorld::MakeBodyRoom() {
     shapes_.reserve(room);
     rounds_.reserve(room);
     for (auto* list : {&order_, &remap_, &arrivals_}) list->reserve(room);
-    pairStart_.reserve(room + 1);
+    pairStart_.reserve(2 * (room + 1));  // both keys' counts after a sweep
     lanes_.reserve(room / 4 + 2);
 }
 
@@ -628,17 +628,26 @@ std::size_t PhysicsWorld::FindOverlaps() {
         GrowBounds();
         const std::size_t found = SweepCandidates();
         // Into body order: two stable counting passes, by the second body and then the first.
+        // Both keys are counted in one reading of the candidates: the pairs are the same in
+        // either order, so are their first bodies' counts.
         bySecond_.resize(found);
         keptPairs_.resize(found);
-        auto pass = [this, n, found](const Pair* from, Pair* to, auto key) {
-            pairStart_.assign(n + 1, 0);
-            std::size_t* start = pairStart_.data();
-            for (std::size_t k = 0; k < found; ++k) ++start[key(from[k]) + 1];
-            for (std::size_t i = 0; i < n; ++i) start[i + 1] += start[i];
-            for (std::size_t k = 0; k < found; ++k) to[start[key(from[k])]++] = from[k];
-        };
-        pass(candidates_.data(), bySecond_.data(), [](const Pair& p) { return p.second; });
-        pass(bySecond_.data(), keptPairs_.data(), [](const Pair& p) { return p.first; });
+        pairStart_.assign(2 * (n + 1), 0);
+        std::size_t* secondStart = pairStart_.data();
+        std::size_t* firstStart = secondStart + (n + 1);
+        const Pair* candidates = candidates_.data();
+        for (std::size_t k = 0; k < found; ++k) {
+            ++secondStart[candidates[k].second + 1];
+            ++firstStart[candidates[k].first + 1];
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            secondStart[i + 1] += secondStart[i];
+            firstStart[i + 1] += firstStart[i];
+        }
+        Pair* bySecond = bySecond_.data();
+        for (std::size_t k = 0; k < found; ++k) bySecond[secondStart[candidates[k].second]++] = candidates[k];
+        Pair* kept = keptPairs_.data();
+        for (std::size_t k = 0; k < found; ++k) kept[firstStart[bySecond[k].first]++] = bySecond[k];
         SplitKeptPairs();
         keptValid_ = true;
     } else {
