@@ -252,7 +252,7 @@ void PhysicsWorld::MakeBodyRoom() {
 void PhysicsWorld::MakePairRoom() {
     const std::size_t room = std::max(candidates_.capacity(), overlaps_.capacity());
     for (auto* list : {&candidates_, &bySecond_, &overlaps_, &keptPairs_, &heldPairs_}) list->reserve(room);
-    for (auto* list : {&keptBalls_, &keptBallCapsules_, &keptOthers_, &othersMeeting_}) list->reserve(room);
+    for (auto* list : {&keptBalls_, &keptBallCapsules_, &keptOthers_, &ballCapsulesMeeting_}) list->reserve(room);
     touches_.reserve(room);
     lastTouches_.reserve(room);
     current_.reserve(room);
@@ -346,11 +346,20 @@ void PhysicsWorld::TakeSnapshot() {
     rounds_.resize(n);
 }
 
+#if defined(__SSE2__)
+namespace {
+// Each lane all ones where two bounds meet along it (touching counts): they meet when all four do.
+template <class Bounds>
+__m128 LanesThatMeet(const Bounds& a, const Bounds& b) {
+    return _mm_and_ps(_mm_cmple_ps(_mm_load_ps(a.min), _mm_load_ps(b.max)),
+                      _mm_cmple_ps(_mm_load_ps(b.min), _mm_load_ps(a.max)));
+}
+}  // namespace
+#endif
+
 bool PhysicsWorld::BoundsMeet(const Proxy& a, const Proxy& b) {
 #if defined(__SSE2__)
-    const __m128 meet = _mm_and_ps(_mm_cmple_ps(_mm_loadu_ps(a.min), _mm_loadu_ps(b.max)),
-                                   _mm_cmple_ps(_mm_loadu_ps(b.min), _mm_loadu_ps(a.max)));
-    return _mm_movemask_ps(meet) == 0xF;
+    return _mm_movemask_ps(LanesThatMeet(a, b)) == 0xF;
 #else
     return (a.min[0] <= b.max[0]) & (b.min[0] <= a.max[0]) & (a.min[1] <= b.max[1]) & (b.min[1] <= a.max[1]) &
            (a.min[2] <= b.max[2]) & (b.min[2] <= a.max[2]);
@@ -421,7 +430,8 @@ std::size_t PhysicsWorld::Touching(bool listed) {
     const std::size_t kept = keptPairs_.size();
     if (touches_.size() < kept) touches_.resize(kept);
     if (overlaps_.size() < kept) overlaps_.resize(kept);
-    if (othersMeeting_.size() < keptOthers_.size()) othersMeeting_.resize(keptOthers_.size());
+    if (ballCapsulesMeeting_.size() < keptBallCapsules_.size())
+        ballCapsulesMeeting_.resize(keptBallCapsules_.size());
     const Pair* pairs = keptPairs_.data();
     const Round* rounds = rounds_.data();
     const Proxy* proxies = proxies_.data();
@@ -466,7 +476,7 @@ std::size_t PhysicsWorld::Touching(bool listed) {
     }
     // A ball and a capsule: their bounds first, then, for those that meet, the ball's distance
     // to the capsule's segment, whichever side the ball is on.
-    std::uint32_t* meeting = othersMeeting_.data();
+    std::uint32_t* meeting = ballCapsulesMeeting_.data();
     std::size_t meetingCount = 0;
     const std::uint32_t* ballCapsules = keptBallCapsules_.data();
     const std::size_t ballCapsuleCount = keptBallCapsules_.size();
@@ -475,10 +485,7 @@ std::size_t PhysicsWorld::Touching(bool listed) {
     // Four pairs' bounds at a time: each pair's eight comparisons as BoundsMeet makes them,
     // its four lanes packed into four bytes that pass together or not at all.
     auto lanesMeet = [proxies](const Pair& p) {
-        const Proxy& s = proxies[p.first];
-        const Proxy& t = proxies[p.second];
-        return _mm_castps_si128(_mm_and_ps(_mm_cmple_ps(_mm_load_ps(s.min), _mm_load_ps(t.max)),
-                                           _mm_cmple_ps(_mm_load_ps(t.min), _mm_load_ps(s.max))));
+        return _mm_castps_si128(LanesThatMeet(proxies[p.first], proxies[p.second]));
     };
     for (; c + 4 <= ballCapsuleCount; c += 4) {
         const std::uint32_t k0 = ballCapsules[c], k1 = ballCapsules[c + 1], k2 = ballCapsules[c + 2],
@@ -559,10 +566,9 @@ std::size_t PhysicsWorld::Touching(bool listed) {
         const Pair p = pairs[k];
         touches[k] = BoundsMeet(proxies[p.first], proxies[p.second]) && Touch(p.first, p.second);
     }
-    std::size_t touching = 0;
     if (!listed) {
         // Only counted: eight flags of 0 or 1 at a time, summed by a multiply into the top byte.
-        std::size_t k = 0;
+        std::size_t touching = 0, k = 0;
         for (; k + 8 <= kept; k += 8) {
             std::uint64_t eight;
             std::memcpy(&eight, touches + k, sizeof eight);
@@ -571,26 +577,25 @@ std::size_t PhysicsWorld::Touching(bool listed) {
         for (; k < kept; ++k) touching += touches[k];
         return touching;
     }
-    Pair* out = overlaps_.data();
-    for (std::size_t k = 0; k < kept; ++k) {
-        out[touching] = pairs[k];
-        touching += touches[k];
+    return KeepFlagged(pairs, touches, kept, overlaps_.data());
+}
+
+// Writes the pairs whose flag is set to `out`, in order, and returns how many; without a
+// branch, as which pairs are flagged is unpredictable.
+std::size_t PhysicsWorld::KeepFlagged(const Pair* pairs, const std::uint8_t* flags, std::size_t count, Pair* out) {
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        out[kept] = pairs[k];
+        kept += flags[k];
     }
-    return touching;
+    return kept;
 }
 
 void PhysicsWorld::ListHeld() const {
     if (!heldAsFlags_) return;
     const std::size_t kept = keptPairs_.size();
     if (heldPairs_.size() < kept) heldPairs_.resize(kept);
-    const Pair* pairs = keptPairs_.data();
-    const std::uint8_t* touches = touches_.data();
-    Pair* out = heldPairs_.data();
-    std::size_t held = 0;
-    for (std::size_t k = 0; k < kept; ++k) {
-        out[held] = pairs[k];
-        held += touches[k];
-    }
+    [[maybe_unused]] const std::size_t held = KeepFlagged(keptPairs_.data(), touches_.data(), kept, heldPairs_.data());
     assert(held == heldCount_);
     heldAsFlags_ = false;
 }

@@ -152,6 +152,7 @@ class PhysicsWorld {
     std::size_t Touching(bool listed);
     // Writes heldPairs_ out from the kept pairs' flags, when it is not yet.
     void ListHeld() const;
+    static std::size_t KeepFlagged(const Pair* pairs, const std::uint8_t* flags, std::size_t count, Pair* out);
     void GrowBounds();
     bool KeptPairsHold() const;
     void SortSweepOrder(int axis);
@@ -219,7 +220,7 @@ class PhysicsWorld {
     // The kept pairs' indices, in order, split by the kinds they hold: two balls, a ball and a
     // capsule, and the others (boxes, two capsules); kinds are fixed while the bodies are the
     // same. And those of a ball and a capsule whose bounds meet.
-    std::vector<std::uint32_t> keptBalls_, keptBallCapsules_, keptOthers_, othersMeeting_;
+    std::vector<std::uint32_t> keptBalls_, keptBallCapsules_, keptOthers_, ballCapsulesMeeting_;
     bool keptValid_ = false;
     std::vector<Contact> current_;
     // The body pairs of contacts_, as last step found them: when heldAsFlags_, the kept pairs
